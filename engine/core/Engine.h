@@ -1,0 +1,174 @@
+// The engine: owns the clocks, scenes, routines, resources, preferences and modules, and runs frames.
+// Tests create one with a virtual clock, load scenes or templates, inject input, step frames and assert.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Module.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Resources;
+class Preferences;
+class Paths;
+
+struct EngineOptions {
+  // Real-time source; null means a virtual clock stepping 1/60 s per frame.
+  std::shared_ptr<Clock> clock;
+  // No window, no audio device, no desktop URL opening.
+  bool headless = true;
+  // Writable data folder; empty means $XDG_DATA_HOME/boat (or ~/.local/share/boat).
+  std::string dataDir;
+  // Read-only asset folders searched in order; empty means the source and build asset folders.
+  std::vector<std::string> assetRoots;
+  uint32_t randomSeed = 12345;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  // Modules not to create (by registered name), e.g. {"AudioModule"}.
+  std::vector<std::string> disabledModules;
+  // Free-form settings for modules: "lang", "offline", "screenshot-every", ...
+  std::map<std::string, std::string> settings;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine game code runs in. Exactly one exists at a time.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // Runs one frame (see Engine.cpp for the phase order).
+  void Step();
+  void RunFrames(int n);
+
+  const EngineOptions& Options() const { return options_; }
+  std::string Setting(const std::string& key, const std::string& fallback = "") const;
+  TimeState& Time() { return time_; }
+  Clock& GetClock() { return *clock_; }
+  SceneManager& Scenes() { return *scenes_; }
+  RoutineScheduler& Routines() { return routines_; }
+  Resources& Res() { return *resources_; }
+  Preferences& Prefs() { return *prefs_; }
+  Paths& GetPaths() { return *paths_; }
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+
+  template <class M> M* GetModule() const {
+    for (auto& m : modules_)
+      if (auto* p = dynamic_cast<M*>(m.get())) return p;
+    return nullptr;
+  }
+  Module* FindModule(const std::string& name) const;
+
+  // Objects. Creation in the active scene unless a parent is given.
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Copies a template or an existing object with all its components; references inside the copied
+  // hierarchy follow the copy. The copy's Awake/OnEnable run before this returns.
+  GameObject* Instantiate(const GameObject* source, Transform* parent = nullptr, bool worldPositionStays = false);
+  GameObject* Instantiate(const GameObject* source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  // Deferred to the end of the frame (or `delay` game seconds later). Twice is harmless.
+  void Destroy(Object* o, double delay = 0);
+  void DestroyImmediate(Object* o);
+  // Moves the object's root into the persistent set that survives scene changes.
+  void MarkPersistent(GameObject* go);
+
+  // Named timed calls (Component::Invoke).
+  void ScheduleInvoke(Component* c, std::string method, double delay, double rate);
+  void CancelInvokes(const Component* c, std::string_view method = {});
+  bool IsInvoking(const Component* c, std::string_view method) const;
+
+  // Every live component in loaded scenes (persistent included, templates excluded), creation order.
+  template <class T> std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(T::StaticType())) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  template <class T> T* FindFirst(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(T::StaticType())) return static_cast<T*>(c);
+    return nullptr;
+  }
+  GameObject* FindObjectByName(std::string_view name) const;
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Calls OnApplicationQuit on every active component (the runner does this once before exit).
+  void NotifyQuit();
+
+  // Internal: used by GameObject, Component and SceneManager.
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void ActivateComponent(Component* c);  // Awake (once) and OnEnable as the state requires
+  void DeactivateComponent(Component* c);
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void DestroyScene(Scene* s);
+  void NotifySceneChanging();
+  void NotifySceneChanged();
+  // Copies a template into a scene under construction: no registration, no callbacks.
+  GameObject* CloneForDocument(const GameObject* source, Transform* parent, Scene* scene, std::vector<Component*>& created);
+  Scene* SceneForNewObjects() const;
+  int64_t FrameCount() const { return time_.frameCount; }
+
+ private:
+  struct PendingDestroy { Ref<Object> target; double due; };
+  struct PendingInvoke { Ref<Component> target; std::string method; double due; double rate; uint64_t seq; };
+
+  static bool Visible(const Component* c, bool includeInactive);
+  void BeginFrameTime();
+  void RunFixedSteps();
+  void RunStartPass();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunInvokes();
+  void RunGui();
+  void FlushDestroys();
+  void CompactComponents();
+  GameObject* InstantiateImpl(const GameObject* source, Transform* parent, bool worldPositionStays, const Vector3* position,
+                              const Quaternion* rotation);
+  GameObject* CloneTree(const GameObject* src, Transform* parent, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs);
+
+  EngineOptions options_;
+  std::shared_ptr<Clock> clock_;
+  TimeState time_;
+  double lastReal_ = 0;
+  double fixedAccumulator_ = 0;
+  int screenWidth_ = 1280, screenHeight_ = 720;
+  RoutineScheduler routines_;
+  std::unique_ptr<Paths> paths_;
+  std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<Module>> modules_;
+  std::vector<Component*> components_;
+  bool componentsDirty_ = false;
+  std::vector<PendingDestroy> destroys_;
+  std::vector<PendingInvoke> invokes_;
+  uint64_t invokeSeq_ = 0;
+  bool quitRequested_ = false;
+};
+
+// Game-code shorthands on the current engine.
+GameObject* Instantiate(const GameObject* source, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+void Destroy(Object* o, double delay = 0);
+void DestroyImmediate(Object* o);
+void DontDestroyOnLoad(GameObject* go);
+template <class T> T* FindObjectOfType(bool includeInactive = false) { return Engine::Current().FindFirst<T>(includeInactive); }
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) { return Engine::Current().FindAll<T>(includeInactive); }
+
+}  // namespace engine

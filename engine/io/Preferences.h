@@ -1,0 +1,41 @@
+// Key-value preferences stored as JSON in the writable data folder, written atomically on every change.
+// A corrupt or unreadable file is logged and kept aside; the game then starts with empty preferences.
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+
+  bool HasKey(const std::string& key) const;
+  // A value of another kind than asked gives the default.
+  int GetInt(const std::string& key, int def = 0) const;
+  float GetFloat(const std::string& key, float def = 0) const;
+  std::string GetString(const std::string& key, const std::string& def = "") const;
+  void SetInt(const std::string& key, int v);
+  void SetFloat(const std::string& key, float v);
+  void SetString(const std::string& key, const std::string& v);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Writes now (every Set does already); false when the file could not be written.
+  bool Save();
+
+  const std::filesystem::path& File() const { return file_; }
+  // Where a corrupt file was moved, empty when none was.
+  const std::filesystem::path& KeptAside() const { return keptAside_; }
+
+  // The current engine's preferences, as game code reaches them.
+  static Preferences& Get();
+
+ private:
+  void Load();
+  std::filesystem::path file_;
+  std::filesystem::path keptAside_;
+  nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace engine
