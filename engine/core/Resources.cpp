@@ -74,7 +74,7 @@ bool Resources::TemplateExists(const std::string& path) const {
   return templates_.count(path) || !FindFile(path, {".json"}).empty();
 }
 
-GameObject* Resources::LoadTemplate(const std::string& path) {
+GameObject* Resources::LoadTemplate(const std::string& path, std::string* error) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   auto file = FindFile(path, {".json"});
   if (file.empty()) return nullptr;
@@ -83,7 +83,8 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
   ss << in.rdbuf();
   auto& stack = SceneBuilder::TemplateStack();
   stack.push_back(path);
-  GameObject* root = SceneBuilder::BuildTemplate(ss.str(), "Resources/" + path + ".json", *engine_.Scenes().PrototypeScene());
+  GameObject* root = SceneBuilder::BuildTemplate(ss.str(), "Resources/" + path + ".json", *engine_.Scenes().PrototypeScene(), error,
+                                                 error != nullptr);
   stack.pop_back();
   if (root) templates_.emplace(path, root);
   return root;

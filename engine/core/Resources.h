@@ -33,7 +33,8 @@ class Resources {
   std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
   // A template (read-only prototype) by path, e.g. "App" or "Prefabs/paodan"; null when missing or
   // malformed (the loader logs the document error).
-  GameObject* LoadTemplate(const std::string& path);
+  // With `error`, a broken template is not logged; its message is returned there instead.
+  GameObject* LoadTemplate(const std::string& path, std::string* error = nullptr);
   bool TemplateExists(const std::string& path) const;
   // Text of "Resources/<path>" with the first matching extension (.json, .txt, .bytes, or none).
   std::optional<std::string> LoadText(const std::string& path) const;

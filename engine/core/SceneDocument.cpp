@@ -30,13 +30,14 @@ bool SceneBuilder::BuildScene(const std::string& text, const std::string& file, 
   return b.Run(text, false, error);
 }
 
-GameObject* SceneBuilder::BuildTemplate(const std::string& text, const std::string& file, Scene& store, std::string* error) {
+GameObject* SceneBuilder::BuildTemplate(const std::string& text, const std::string& file, Scene& store, std::string* error,
+                                        bool quiet) {
   SceneBuilder b(file, store);
-  if (!b.Run(text, true, error) || b.tops_.size() != 1) return nullptr;
+  if (!b.Run(text, true, error, quiet) || b.tops_.size() != 1) return nullptr;
   return b.tops_.front();
 }
 
-bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* error) {
+bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* error, bool quiet) {
   template_ = isTemplate;
   rootsBefore_ = scene_.roots_.size();
   try {
@@ -61,13 +62,13 @@ bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* er
     for (auto& [root, j, where] : overrideJobs_) ApplyOverride(root, *j, where);
   } catch (const DocumentError& e) {
     Discard();
-    Log::Error(e.what());
+    if (!quiet) Log::Error(e.what());
     if (error) *error = e.what();
     return false;
   } catch (const Json::exception& e) {
     std::string msg = file_ + ": " + (where_.empty() ? std::string() : where_ + ": ") + e.what();
     Discard();
-    Log::Error(msg);
+    if (!quiet) Log::Error(msg);
     if (error) *error = msg;
     return false;
   }
@@ -105,8 +106,7 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
     std::string tpl = j["template"].get<std::string>();
     auto& stack = TemplateStack();
     if (std::find(stack.begin(), stack.end(), tpl) != stack.end()) Fail("template '" + tpl + "' contains itself");
-    GameObject* proto = Resources::Get().LoadTemplate(tpl);
-    if (!proto) Fail("template '" + tpl + "' is missing or broken");
+    GameObject* proto = LoadNestedTemplate(tpl);
     go = Engine::Current().CloneForDocument(proto, parent, &scene_, created_);
     if (!name.empty()) go->name_ = name;
   } else {
@@ -285,12 +285,19 @@ GameObject* SceneBuilder::ResolveObject(const Json& spec) {
     std::string tpl = spec["template"].get<std::string>();
     auto& stack = TemplateStack();
     if (std::find(stack.begin(), stack.end(), tpl) != stack.end()) Fail("template '" + tpl + "' refers to itself");
-    GameObject* proto = Resources::Get().LoadTemplate(tpl);
-    if (!proto) Fail("template '" + tpl + "' is missing or broken");
-    return proto;
+    return LoadNestedTemplate(tpl);
   }
   Fail("expected a reference {\"ref\": id}, {\"path\": ...}, {\"template\": ...} or null");
   return nullptr;
+}
+
+GameObject* SceneBuilder::LoadNestedTemplate(const std::string& path) {
+  std::string err;
+  GameObject* proto = Resources::Get().LoadTemplate(path, &err);
+  if (proto) return proto;
+  if (err.empty()) Fail("template '" + path + "' not found");
+  // One message for the whole document: the template's own complaint, inside ours.
+  Fail("template '" + path + "' is broken: " + err);
 }
 
 Component* SceneBuilder::ResolveComponent(const Json& spec, const TypeInfo& type) {

@@ -26,25 +26,28 @@ class GameObject;
 class Scene;
 class Transform;
 
-class SceneBuilder : public LoadContext {
+class SceneBuilder final : public LoadContext {
  public:
   // Builds a scene document's objects into `scene` (not activated). On failure nothing is left
   // behind, the message is logged and returned in `error`.
   static bool BuildScene(const std::string& text, const std::string& file, Scene& scene, std::string* error = nullptr);
   // Builds a template document into the prototype store and returns its root, or null.
-  static GameObject* BuildTemplate(const std::string& text, const std::string& file, Scene& store, std::string* error = nullptr);
+  // With `quiet`, the message is only returned (a document that includes the template reports it).
+  static GameObject* BuildTemplate(const std::string& text, const std::string& file, Scene& store, std::string* error = nullptr,
+                                   bool quiet = false);
 
   // Template paths being built right now, so that a template cannot contain itself.
   static std::vector<std::string>& TemplateStack();
 
   GameObject* ResolveObject(const Json& spec) override;
+  GameObject* LoadNestedTemplate(const std::string& path);
   Component* ResolveComponent(const Json& spec, const TypeInfo& type) override;
   std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override;
   [[noreturn]] void Fail(const std::string& what) override;
 
  private:
   SceneBuilder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
-  bool Run(const std::string& text, bool isTemplate, std::string* error);
+  bool Run(const std::string& text, bool isTemplate, std::string* error, bool quiet = false);
   GameObject* BuildObject(const Json& j, Transform* parent, const std::string& path);
   void ApplyTransform(const Json& j, GameObject* go);
   void AddComponents(const Json& list, GameObject* go, const std::string& path);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneDocument.h"
+#include "support/EngineTest.h"
+
+namespace engine::test {
+namespace {
+
+// Assets of these tests live in a temporary folder.
+class DocumentTest : public EngineTest {
+ protected:
+  void Configure(EngineOptions& o) override {
+    if (!assets_) assets_ = std::make_unique<TempDir>();
+    o.assetRoots = {assets_->Path().string()};
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    auto p = assets_->Path() / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  }
+  bool LoadScene(const std::string& text, std::string* err = nullptr) {
+    Scene scratch;
+    (void)scratch;
+    E().Scenes().RegisterDocument("t", text, "Scenes/t.json");
+    bool ok = E().Scenes().LoadSceneNow("t");
+    if (err && !ok && !log_->Lines().empty()) *err = log_->Lines().back().message;
+    return ok;
+  }
+  std::unique_ptr<TempDir> assets_;
+};
+
+TEST_F(DocumentTest, ReadsFieldsReferencesAndEvents) {
+  const char* doc = R"({"objects": [
+    {"id": "a", "name": "A", "tag": "Ship", "layer": 4, "position": [1, 2, 3], "rotation": 90, "scale": 2,
+     "components": [{"type": "Probe", "id": "pa", "label": "first", "count": 3, "speed": 1.5, "flag": true,
+                     "offset": [1, 2], "tint": "#FF000080", "numbers": [1, 2, 3], "target": {"ref": "b"},
+                     "buddy": {"ref": "b"}, "curve": [[0, 0], [1, 2]],
+                     "onPoke": [{"target": {"ref": "b"}, "method": "Add", "arg": 4},
+                                {"target": {"ref": "b"}, "component": "Probe", "method": "SetLabel", "arg": "poked"}]}],
+     "children": [{"name": "Kid", "active": false}]},
+    {"id": "b", "name": "B", "components": [{"type": "Probe", "buddy": {"path": "A"}}]}
+  ]})";
+  ASSERT_TRUE(LoadScene(doc));
+  GameObject* a = GameObject::Find("A");
+  ASSERT_NE(a, nullptr);
+  auto* pa = a->GetComponent<Probe>();
+  auto* pb = GameObject::Find("B")->GetComponent<Probe>();
+  EXPECT_EQ(a->Tag(), "Ship");
+  EXPECT_EQ(a->Layer(), 4);
+  EXPECT_EQ(a->GetTransform()->Position(), (Vector3{1, 2, 3}));
+  EXPECT_NEAR(a->GetTransform()->EulerAngles().z, 90, 1e-3);
+  EXPECT_EQ(a->GetTransform()->LocalScale(), (Vector3{2, 2, 2}));
+  EXPECT_EQ(pa->label, "first");
+  EXPECT_EQ(pa->count, 3);
+  EXPECT_FLOAT_EQ(pa->speed, 1.5f);
+  EXPECT_TRUE(pa->flag);
+  EXPECT_EQ(pa->offset, (Vector3{1, 2, 0}));
+  EXPECT_NEAR(pa->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(pa->numbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(pa->target.Get(), pb->GetGameObject());
+  EXPECT_EQ(pa->buddy.Get(), pb);
+  EXPECT_EQ(pb->buddy.Get(), pa);
+  EXPECT_FLOAT_EQ(pa->curve.Evaluate(1), 2);
+  EXPECT_FALSE(a->GetTransform()->Find("Kid")->GetGameObject()->ActiveSelf());
+  pa->onPoke.Invoke();
+  EXPECT_EQ(pb->count, 4);
+  EXPECT_EQ(pb->label, "poked");
+}
+
+TEST_F(DocumentTest, TemplateInstancesWithOverrides) {
+  Write("Resources/Prefabs/Boat.json", R"({"object": {"name": "Boat", "components": [{"type": "Probe", "count": 1}],
+      "children": [{"name": "Hull", "components": [{"type": "Probe", "label": "hull", "count": 2}]}]}})");
+  ASSERT_TRUE(LoadScene(R"({"objects": [
+    {"template": "Prefabs/Boat", "id": "boat", "name": "MyBoat", "position": [5, 0],
+     "overrides": [{"path": "Hull", "type": "Probe", "fields": {"count": 9}}, {"type": "Probe", "fields": {"speed": 2}}]},
+    {"name": "Watcher", "components": [{"type": "Probe", "target": {"ref": "boat/Hull"}, "buddy": {"ref": "boat"}}]}
+  ]})"));
+  GameObject* boat = GameObject::Find("MyBoat");
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ(boat->GetTransform()->Position().x, 5);
+  EXPECT_FLOAT_EQ(boat->GetComponent<Probe>()->speed, 2);
+  EXPECT_EQ(boat->GetComponent<Probe>()->count, 1);
+  auto* hull = boat->GetTransform()->Find("Hull")->GetGameObject();
+  EXPECT_EQ(hull->GetComponent<Probe>()->count, 9);
+  auto* w = GameObject::Find("Watcher")->GetComponent<Probe>();
+  EXPECT_EQ(w->target.Get(), hull);
+  EXPECT_EQ(w->buddy.Get(), boat->GetComponent<Probe>());
+  // The template itself is untouched and never woke up.
+  GameObject* proto = Resources::Get().LoadTemplate("Prefabs/Boat");
+  EXPECT_EQ(proto->GetTransform()->Find("Hull")->GetGameObject()->GetComponent<Probe>()->count, 2);
+  EXPECT_FALSE(proto->GetComponent<Probe>()->HasAwoken());
+}
+
+// Every malformed case fails whole, with one message that names the file, the object and the field.
+TEST_F(DocumentTest, MalformedDocumentsFailWithOneClearMessage) {
+  Write("Resources/Prefabs/Self.json", R"({"object": {"name": "S", "children": [{"template": "Prefabs/Self"}]}})");
+  const struct { const char* name; const char* doc; std::vector<std::string> mentions; } cases[] = {
+      {"bad JSON", R"({"objects": [ {"name": "A", } ]})", {"Scenes/t.json", "not valid JSON"}},
+      {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"Scenes/t.json", "'A'", "unknown component 'Nope'"}},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "colour": 1}]}]})", {"'A'", "Probe", "unknown field 'colour'"}},
+      {"wrong type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "count": "three"}]}]}]})", {"'A/B'", "field 'count'", "whole number"}},
+      {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": {"ref": "ghost"}}]}]})", {"'A'", "field 'target'", "unknown id 'ghost'"}},
+      {"wrong component kind", R"({"objects": [{"id": "x", "name": "X"}, {"name": "A", "components": [{"type": "Probe", "buddy": {"ref": "x"}}]}]})", {"field 'buddy'", "no component Probe"}},
+      {"unknown event method", R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": {"ref": "x"}, "method": "Jump"}]}]}]})", {"field 'onPoke'", "'Jump'"}},
+      {"event argument kind", R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": {"ref": "x"}, "method": "Add", "arg": "two"}]}]}]})", {"field 'onPoke'", "whole number"}},
+      {"missing template", R"({"objects": [{"template": "Prefabs/Ghost"}]})", {"Prefabs/Ghost"}},
+      {"template containing itself", R"({"objects": [{"template": "Prefabs/Self"}]})", {"contains itself"}},
+      {"duplicate id", R"({"objects": [{"id": "x", "name": "X"}, {"id": "x", "name": "Y"}]})", {"duplicate id 'x'"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject::Create("Before");
+    log_->Clear();
+    std::string err;
+    EXPECT_FALSE(LoadScene(c.doc, &err));
+    for (auto& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << err;
+    // Nothing half-built is left, and the old scene stays.
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_EQ(GameObject::Find("X"), nullptr);
+    EXPECT_NE(GameObject::Find("Before"), nullptr);
+    EXPECT_EQ(log_->Count(LogType::Error), 1u) << "one message per broken document";
+    DestroyImmediate(GameObject::Find("Before"));
+  }
+}
+
+TEST(DocumentFuzzSmoke, GarbageNeverCrashes) {
+  TempDir data;
+  EngineOptions o;
+  o.dataDir = data.Path().string();
+  Engine e(o);
+  Log::SetEcho(false);
+  const char* inputs[] = {"", "[]", "null", "{\"objects\": 3}", "{\"objects\": [1, 2]}", "{\"objects\": [{\"children\": 5}]}",
+                          "{\"objects\": [{\"components\": [{\"type\": 5}]}]}", "{\"object\": {}}", "\xff\xfe"};
+  for (const char* in : inputs) {
+    Scene s;
+    (void)s;
+    e.Scenes().RegisterDocument("g", in, "g");
+    EXPECT_FALSE(e.Scenes().LoadSceneNow("g")) << in;
+  }
+  Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,65 @@
+#include "support/EngineTest.h"
+
+#include <atomic>
+#include <cmath>
+#include <unistd.h>
+
+namespace engine::test {
+
+TempDir::TempDir() {
+  static std::atomic<int> n{0};
+  path_ = std::filesystem::temp_directory_path() / ("boat-test-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+LogCapture::LogCapture() {
+  id_ = Log::AddListener([this](const std::string& m, const std::string&, LogType t) { lines_.push_back({m, t}); });
+}
+LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+
+bool LogCapture::Contains(const std::string& part) const {
+  for (auto& l : lines_)
+    if (l.message.find(part) != std::string::npos) return true;
+  return false;
+}
+
+size_t LogCapture::Count(LogType type) const {
+  size_t n = 0;
+  for (auto& l : lines_) n += l.type == type;
+  return n;
+}
+
+void EngineTest::SetUp() {
+  Log::SetEnabled(true);
+  Log::SetEcho(std::getenv("BOAT_TEST_LOG") != nullptr);
+  data_ = std::make_unique<TempDir>();
+  log_ = std::make_unique<LogCapture>();
+  Restart();
+}
+
+void EngineTest::TearDown() {
+  engine_.reset();
+  log_.reset();
+  data_.reset();
+  Log::SetEnabled(true);
+}
+
+void EngineTest::Restart(EngineOptions options) {
+  engine_.reset();
+  if (options.dataDir.empty()) options.dataDir = data_->Path().string();
+  Configure(options);
+  engine_ = std::make_unique<Engine>(std::move(options));
+}
+
+void EngineTest::StepSeconds(double seconds) {
+  double start = engine_->Time().unscaledTime;
+  while (engine_->Time().unscaledTime - start + 1e-9 < seconds) engine_->Step();
+}
+
+}  // namespace engine::test

@@ -1,0 +1,60 @@
+// Test fixture: a fresh engine on a virtual clock with its own data folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine::test {
+
+// A unique empty folder under the system temp folder, removed when the holder goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Collects log lines while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  struct Line { std::string message; LogType type; };
+  const std::vector<Line>& Lines() const { return lines_; }
+  bool Contains(const std::string& part) const;
+  size_t Count(LogType type) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  int id_;
+  std::vector<Line> lines_;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Recreates the engine with other options (keeps the data folder unless options name one).
+  void Restart(EngineOptions options = {});
+  virtual void Configure(EngineOptions&) {}
+
+  void Step(int frames = 1) { engine_->RunFrames(frames); }
+  // Steps whole frames until at least `seconds` of virtual real time have passed.
+  void StepSeconds(double seconds);
+  Engine& E() { return *engine_; }
+
+  std::unique_ptr<TempDir> data_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<LogCapture> log_;
+};
+
+}  // namespace engine::test
