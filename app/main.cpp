@@ -1,1 +1,127 @@
-int main() { return 0; }
+// The game executable: a window when a display is there, else a headless run on the virtual clock.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+struct Args {
+  bool headless = false;
+  bool forceWindow = false;
+  int frames = -1;
+  std::string dataDir;
+  std::string lang;
+  bool offline = false;
+  int screenshotEvery = 0;
+  std::string screenshotDir;
+  std::string scene = "start";
+  std::vector<std::string> taps;  // "frame:x:y" injected taps for headless demos
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: boat [--headless] [--window] [--frames N] [--data-dir DIR] [--lang CODE] [--offline]\n"
+               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y]...\n");
+}
+
+bool Parse(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    std::string s = argv[i];
+    auto next = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "boat: %s needs %s\n", s.c_str(), what);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (s == "--headless") a.headless = true;
+    else if (s == "--window") a.forceWindow = true;
+    else if (s == "--offline") a.offline = true;
+    else if (s == "--frames") { auto v = next("a number"); if (!v) return false; a.frames = std::atoi(v); }
+    else if (s == "--data-dir") { auto v = next("a folder"); if (!v) return false; a.dataDir = v; }
+    else if (s == "--lang") { auto v = next("a language code"); if (!v) return false; a.lang = v; }
+    else if (s == "--scene") { auto v = next("a scene name"); if (!v) return false; a.scene = v; }
+    else if (s == "--tap") { auto v = next("FRAME:X:Y"); if (!v) return false; a.taps.push_back(v); }
+    else if (s == "--screenshot-every") {
+      auto n = next("a number and a folder");
+      if (!n) return false;
+      auto d = next("a folder");
+      if (!d) return false;
+      a.screenshotEvery = std::atoi(n);
+      a.screenshotDir = d;
+    } else if (s == "--help" || s == "-h") { Usage(); std::exit(0); }
+    else {
+      std::fprintf(stderr, "boat: unknown option %s\n", s.c_str());
+      Usage();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  if (!Parse(argc, argv, args)) return 2;
+  bool headless = args.headless || (!args.forceWindow && !HasDisplay());
+
+  engine::EngineOptions o;
+  o.headless = headless;
+  if (!headless) o.clock = std::make_shared<engine::WallClock>();
+  else o.randomSeed = 12345;
+  if (!headless) o.randomSeed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  o.dataDir = args.dataDir;
+  if (!args.lang.empty()) o.settings["lang"] = args.lang;
+  if (args.offline) o.settings["offline"] = "1";
+  if (args.screenshotEvery > 0) {
+    o.settings["screenshot-every"] = std::to_string(args.screenshotEvery);
+    o.settings["screenshot-dir"] = args.screenshotDir;
+  }
+  for (size_t i = 0; i < args.taps.size(); ++i) o.settings["tap." + std::to_string(i)] = args.taps[i];
+
+  engine::Engine engine(o);
+  if (!engine.Scenes().LoadSceneNow(args.scene)) {
+    std::fprintf(stderr, "boat: the first scene \"%s\" could not be loaded\n", args.scene.c_str());
+    return 1;
+  }
+
+  int frames = 0;
+  if (headless) {
+    int total = args.frames >= 0 ? args.frames : 600;
+    for (; frames < total && !engine.QuitRequested(); ++frames) engine.Step();
+  } else {
+    using clock = std::chrono::steady_clock;
+    auto frameTime = std::chrono::microseconds(16667);
+    auto next = clock::now();
+    while (!engine.QuitRequested() && (args.frames < 0 || frames < args.frames)) {
+      engine.Step();
+      ++frames;
+      next += frameTime;
+      auto now = clock::now();
+      if (next > now) std::this_thread::sleep_until(next);
+      else next = now;
+    }
+  }
+  engine.NotifyQuit();
+  bool wasLogging = engine::Log::Enabled();
+  engine::Log::SetEnabled(true);
+  std::fprintf(stderr, "boat: ran %d frames (%s, %.2f s of game time), scene \"%s\"\n", frames, headless ? "headless" : "window",
+               engine.Time().time, engine.Scenes().ActiveSceneName().c_str());
+  engine::Log::SetEnabled(wasLogging);
+  return 0;
+}

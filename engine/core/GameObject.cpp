@@ -67,24 +67,35 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::PropagateActive(bool parentActive) {
-  bool now = activeSelf_ && parentActive && !destroying_;
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
-  Engine& e = Engine::Current();
-  // Snapshots: callbacks may add or remove components and children.
-  std::vector<Ref<Component>> comps;
-  comps.reserve(components_.size());
-  for (auto& c : components_) comps.emplace_back(c.get());
-  if (now) {
-    for (auto& r : comps)
-      if (Component* c = r.Get(); c && activeInHierarchy_) e.ActivateComponent(c);
-  } else {
-    for (auto& r : comps)
-      if (Component* c = r.Get()) e.DeactivateComponent(c);
+  // First settle the state of the whole subtree, then run callbacks parents first, so that a
+  // callback sees every object as active or inactive already (as Awake of a root expects of its children).
+  std::vector<Ref<GameObject>> changed;
+  std::vector<std::pair<GameObject*, bool>> stack{{this, parentActive}};
+  while (!stack.empty()) {
+    auto [g, pa] = stack.back();
+    stack.pop_back();
+    bool now = g->activeSelf_ && pa && !g->destroying_;
+    if (now == g->activeInHierarchy_) continue;
+    g->activeInHierarchy_ = now;
+    changed.emplace_back(g);
+    auto& ch = g->transform_->Children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back({(*it)->GetGameObject(), now});
   }
-  std::vector<Ref<Transform>> children(transform_->Children().begin(), transform_->Children().end());
-  for (auto& r : children)
-    if (Transform* t = r.Get()) t->GetGameObject()->PropagateActive(activeInHierarchy_);
+  Engine& e = Engine::Current();
+  for (auto& r : changed) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    // Snapshot: callbacks may add or remove components.
+    std::vector<Ref<Component>> comps;
+    comps.reserve(g->components_.size());
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+    for (auto& cr : comps) {
+      Component* c = cr.Get();
+      if (!c) continue;
+      if (g->activeInHierarchy_) e.ActivateComponent(c);
+      else e.DeactivateComponent(c);
+    }
+  }
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

@@ -206,6 +206,15 @@ void SceneBuilder::ReadFields(Component* c, const Json& j, const std::string& wh
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     if (skipReserved && (key == "type" || key == "id" || key == "comment")) continue;
+    if (skipReserved && key == "fields") {
+      // Fields whose names clash with the reserved keys ("type", "id") go in here.
+      if (!it.value().is_object()) {
+        where_ = where;
+        Fail("\"fields\" must be an object");
+      }
+      ReadFields(c, it.value(), where, false);
+      continue;
+    }
     where_ = where;
     const FieldInfo* f = c->GetType().FindField(key);
     if (!f) Fail("unknown field '" + key + "'");

@@ -5,6 +5,7 @@
 // OBJECT:   {"id": "boat", "name": "Boat", "tag": "Ship", "layer": 0, "active": true,
 //            "position": [x, y, z], "rotation": [ex, ey, ez] or ez, "scale": [x, y, z] or s,
 //            "components": [{"type": "Rigidbody2D", "id": "boatBody", "mass": 2, ...}, ...],
+//              (a field named like a reserved key goes in a nested object: {"type": "X", "fields": {"type": 1}})
 //            "children": [OBJECT, ...]}
 //           or a template instance: {"template": "Prefabs/Boat", "id": ..., "name": ..., "position": ...,
 //            "overrides": [{"path": "Hull", "type": "SpriteRenderer", "fields": {"color": "#FF0000"}}],

@@ -1,0 +1,5 @@
+#include "core/MgrResource.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(MgrResource)
+}  // namespace game
