@@ -1,0 +1,169 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A voice counts as at its end within a microsecond of it: frame deltas of a virtual clock carry
+// rounding error, and "ends exactly at the clip length" must hold after length/dt frames.
+double EndSlack(const AudioClip& c) { return c.Frequency() * 1e-6; }
+}  // namespace
+
+AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& s) {
+  if (!clip || clip->Frames() == 0) return 0;
+  Voice v;
+  v.id = next_++;
+  if (next_ == 0) next_ = 1;
+  v.clip = std::move(clip);
+  v.s = s;
+  voices_.push_back(std::move(v));
+  SetTime(voices_.back().id, s.startTime);
+  return voices_.back().id;
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+  for (auto& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
+  for (auto& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; }), voices_.end());
+}
+
+void AudioMixer::StopAll() { voices_.clear(); }
+
+void AudioMixer::SetPaused(VoiceId id, bool paused) {
+  if (auto* v = Find(id)) v->paused = paused;
+}
+void AudioMixer::SetVolume(VoiceId id, float vol) {
+  if (auto* v = Find(id)) v->s.volume = vol;
+}
+void AudioMixer::SetPitch(VoiceId id, float p) {
+  if (auto* v = Find(id)) v->s.pitch = p;
+}
+void AudioMixer::SetLoop(VoiceId id, bool loop) {
+  if (auto* v = Find(id)) v->s.loop = loop;
+}
+void AudioMixer::SetMute(VoiceId id, bool mute) {
+  if (auto* v = Find(id)) v->s.mute = mute;
+}
+void AudioMixer::SetFollowsGameClock(VoiceId id, bool follows) {
+  if (auto* v = Find(id)) v->s.followsGameClock = follows;
+}
+
+void AudioMixer::SetTime(VoiceId id, double seconds) {
+  Voice* v = Find(id);
+  if (!v) return;
+  double frames = double(v->clip->Frames());
+  double pos = std::max(0.0, seconds) * v->clip->Frequency();
+  if (pos >= frames - EndSlack(*v->clip)) {
+    if (v->s.loop) {
+      pos = std::fmod(pos, frames);
+    } else {
+      v->ended = true;
+      pos = frames;
+    }
+  }
+  v->pos = pos;
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const {
+  const Voice* v = Find(id);
+  return v && !v->paused && !v->ended && !v->clip->IsReleased();
+}
+
+bool AudioMixer::IsPaused(VoiceId id) const {
+  const Voice* v = Find(id);
+  return v && v->paused && !v->ended;
+}
+
+bool AudioMixer::Exists(VoiceId id) const {
+  const Voice* v = Find(id);
+  return v && !v->ended && !v->clip->IsReleased();
+}
+
+double AudioMixer::Time(VoiceId id) const {
+  const Voice* v = Find(id);
+  if (!v || v->clip->Frequency() == 0) return 0;
+  return v->pos / v->clip->Frequency();
+}
+
+void AudioMixer::Move(Voice& v, double clipFrames) {
+  double frames = double(v.clip->Frames());
+  if (frames <= 0) {
+    v.ended = true;
+    return;
+  }
+  v.pos += clipFrames;
+  if (v.pos >= frames - EndSlack(*v.clip)) {
+    if (v.s.loop) {
+      v.pos = std::fmod(v.pos, frames);
+      if (frames - v.pos < EndSlack(*v.clip)) v.pos = 0;
+    } else {
+      v.pos = frames;
+      v.ended = true;
+    }
+  }
+}
+
+void AudioMixer::DropEnded() {
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [](const Voice& v) { return v.ended || v.clip->IsReleased(); }),
+                voices_.end());
+}
+
+void AudioMixer::Advance(double realSeconds, double gameSeconds) {
+  for (auto& v : voices_) {
+    if (v.paused || v.ended) continue;
+    double seconds = v.s.followsGameClock ? gameSeconds : realSeconds;
+    Move(v, seconds * v.clip->Frequency() * std::max(0.0f, v.s.pitch));
+  }
+  DropEnded();
+}
+
+void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
+  std::fill(out, out + size_t(frames) * channels, 0.0f);
+  if (rate <= 0 || channels <= 0) return;
+  for (auto& v : voices_) {
+    if (v.paused || v.ended || v.clip->IsReleased()) continue;
+    const AudioClip& c = *v.clip;
+    const double clock = v.s.followsGameClock ? timeScale_ : 1.0;
+    // Source frames per output frame: pitch resamples by changing the step.
+    const double step = double(c.Frequency()) / rate * std::max(0.0f, v.s.pitch) * clock;
+    if (step <= 0) continue;
+    const float gain = v.s.mute ? 0.0f : v.s.volume * master_;
+    const int64_t n = c.Frames();
+    const int cc = c.Channels();
+    const float* d = c.Data().data();
+    for (int f = 0; f < frames && !v.ended; ++f) {
+      // Linear interpolation between neighbouring frames; the neighbour wraps on loops.
+      int64_t i0 = int64_t(v.pos);
+      double t = v.pos - double(i0);
+      int64_t i1 = i0 + 1 < n ? i0 + 1 : (v.s.loop ? 0 : i0);
+      if (i0 >= n) i0 = n - 1;
+      float l0 = d[i0 * cc], l1 = d[i1 * cc];
+      float r0 = cc > 1 ? d[i0 * cc + 1] : l0, r1 = cc > 1 ? d[i1 * cc + 1] : l1;
+      float l = float(l0 + (l1 - l0) * t) * gain, r = float(r0 + (r1 - r0) * t) * gain;
+      if (channels == 1) {
+        out[f] += 0.5f * (l + r);
+      } else {
+        out[size_t(f) * channels] += l;
+        out[size_t(f) * channels + 1] += r;
+      }
+      Move(v, step);
+    }
+  }
+  for (size_t i = 0; i < size_t(frames) * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  DropEnded();
+}
+
+}  // namespace engine

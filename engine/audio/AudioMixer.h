@@ -1,0 +1,82 @@
+// Our mixer: voices playing clips with volume, pitch (by resampling), loop, mute and pause.
+//
+// Two ways to move voices on: Advance (the null backend: by the engine clock, no samples made) and
+// Mix (the device backend: renders samples and moves on by what it rendered). A voice follows the
+// real clock unless it is marked to follow the game clock, in which case it stands still while the
+// time scale is 0.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioMixer {
+ public:
+  using VoiceId = uint32_t;  // 0 is never a voice
+
+  struct VoiceSettings {
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool mute = false;
+    bool followsGameClock = false;
+    double startTime = 0;  // seconds into the clip
+  };
+
+  // Starts a voice. Returns 0 for a null or empty clip.
+  VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& s);
+  void Stop(VoiceId id);
+  void StopAll();
+  void SetPaused(VoiceId id, bool paused);
+  void SetVolume(VoiceId id, float v);
+  void SetPitch(VoiceId id, float p);
+  void SetLoop(VoiceId id, bool loop);
+  void SetMute(VoiceId id, bool mute);
+  void SetFollowsGameClock(VoiceId id, bool follows);
+  // Position in seconds; a non-looping voice set past its end finishes.
+  void SetTime(VoiceId id, double seconds);
+
+  // A voice that exists, is not paused and has not reached its end.
+  bool IsPlaying(VoiceId id) const;
+  bool IsPaused(VoiceId id) const;
+  // Exists (playing or paused).
+  bool Exists(VoiceId id) const;
+  double Time(VoiceId id) const;
+  size_t VoiceCount() const { return voices_.size(); }
+
+  // Game-clock scale applied to voices that follow the game clock (set once a frame).
+  void SetTimeScale(double s) { timeScale_ = s; }
+  // Master volume, 0..1.
+  void SetMasterVolume(float v) { master_ = v; }
+
+  // Moves every voice on by the given seconds of real and game time, without producing samples.
+  void Advance(double realSeconds, double gameSeconds);
+  // Renders `frames` interleaved float frames at `rate` Hz with `channels` (1 or 2) into `out`,
+  // moving voices on by what was rendered.
+  void Mix(float* out, int frames, int rate, int channels);
+
+ private:
+  struct Voice {
+    VoiceId id = 0;
+    std::shared_ptr<const AudioClip> clip;
+    double pos = 0;  // in clip frames
+    VoiceSettings s;
+    bool paused = false;
+    bool ended = false;
+  };
+  Voice* Find(VoiceId id);
+  const Voice* Find(VoiceId id) const;
+  // Moves a voice by `clipFrames`, wrapping or ending it.
+  static void Move(Voice& v, double clipFrames);
+  void DropEnded();
+
+  std::vector<Voice> voices_;
+  VoiceId next_ = 1;
+  double timeScale_ = 1.0;
+  float master_ = 1.0f;
+};
+
+}  // namespace engine
