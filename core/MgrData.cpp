@@ -1,6 +1,201 @@
 #include "core/MgrData.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "core/App.h"
+#include "core/GetAppstore.h"
+#include "core/MgrTool.h"
+#include "core/WebUrls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/HttpModule.h"
+#include "engine/io/HttpRequest.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Sha256.h"
+
 namespace game {
+
+namespace fs = std::filesystem;
+using engine::HttpRequest;
+using engine::Routine;
+
+namespace {
+
+constexpr double kRaceBudgetMs = 2000;
+constexpr double kRequestTimeoutSeconds = 5;
+constexpr int kRequestRedirects = 2;
+
+std::string DataFolder(const char* name) { return (engine::Engine::Current().GetPaths().DataDir() / name).string(); }
+
+// Write to a temporary file beside the target, flush it to disk, then rename over the target: a
+// reader (or the next run after a crash) sees the old file or the new one, never half of one.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string& error) {
+  static std::atomic<uint64_t> counter{0};
+  const std::string tmp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  ok = std::fflush(f) == 0 && ok;
+  ok = ok && fsync(fileno(f)) == 0;
+  if (!ok) error = std::strerror(errno);
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  std::error_code ec;
+  if (ok) {
+    fs::rename(tmp, path, ec);
+    if (ec) {
+      ok = false;
+      error = ec.message();
+    }
+  }
+  if (!ok) fs::remove(tmp, ec);
+  return ok;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path;
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// A regular, non-empty file (what a usable cached body needs to be).
+bool HasBody(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+std::string RemoveAll(std::string s, const std::string& part) {
+  if (part.empty()) return s;
+  for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at)) s.erase(at, part.size());
+  return s;
+}
+
+// One server of the race with its cache files.
+struct Racer {
+  std::string url;
+  MgrData::ConditionalGet get;
+  bool got304 = false;
+  bool handled = false;  // its outcome was looked at; a finished request counts once
+};
+
+// The race's requests. Going out of scope (also when the routine's owner dies mid-race) stops
+// every transfer that is still running.
+struct RaceState {
+  std::vector<Racer> racers;
+  ~RaceState() { AbortUnfinished(); }
+  void AbortUnfinished() {
+    for (auto& r : racers)
+      if (r.get.request && r.get.request->IsSent() && !r.get.request->IsDone()) {
+        r.get.request->Abort();
+        engine::Log::Info("[JsonCodingLoader] request aborted: " + r.url);
+      }
+  }
+};
+
+void SendRacer(Racer& r) {
+  engine::HttpModule* http = engine::HttpModule::Get();
+  if (!http) {
+    engine::Log::Error("[JsonCodingLoader] HTTP is not available; not sent: " + r.url);
+    return;
+  }
+  engine::Log::Info("[JsonCodingLoader] GET " + r.url + (r.get.meta ? " (conditional)" : ""));
+  http->Client().Send(r.get.request);
+}
+
+JsonRaceResult ResultFrom(std::vector<uint8_t> bytes, int status, const std::string& etag, const std::string& lastModified,
+                          const std::string& url, const std::string& relativePath) {
+  JsonRaceResult res;
+  res.statusCode = status;
+  res.bytes = std::move(bytes);
+  res.etag = etag;
+  res.lastModified = lastModified;
+  res.finalUrl = RemoveAll(url, relativePath);
+  return res;
+}
+
+// Looks at one finished request; a result when it won.
+std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
+  HttpRequest& req = *r.get.request;
+  const long status = req.StatusCode();
+  const bool answered = req.Result() == engine::HttpResult::Success;
+
+  if (answered && status == 200 && !req.Body().empty()) {
+    const int64_t now = MgrData::UnixMs();
+    MgrData::CacheMeta meta;
+    meta.url = r.url;
+    meta.etag = req.GetResponseHeader("ETag").value_or("");
+    meta.lastModified = req.GetResponseHeader("Last-Modified").value_or("");
+    meta.savedAt = now;
+    meta.lastCheckedAt = now;
+    std::string error;
+    // Body first: the side record only ever describes a body that is completely on disk.
+    if (WriteFileAtomic(r.get.bodyPath, req.Body().data(), req.Body().size(), error)) {
+      MgrData::WriteMeta(r.get.metaPath, meta);
+    } else {
+      engine::Log::Warning("[JsonCodingLoader] 写入缓存失败：" + error);
+    }
+    return ResultFrom(req.Body(), 200, meta.etag, meta.lastModified, r.url, relativePath);
+  }
+
+  if (answered && status == 304) {
+    r.got304 = true;
+    MgrData::CacheMeta meta = r.get.meta.value_or(MgrData::CacheMeta{r.url, "", "", 0, 0});
+    meta.lastCheckedAt = MgrData::UnixMs();
+    if (meta.etag.empty()) meta.etag = req.GetResponseHeader("ETag").value_or("");
+    if (meta.lastModified.empty()) meta.lastModified = req.GetResponseHeader("Last-Modified").value_or("");
+    if (!HasBody(r.get.bodyPath)) {
+      // Keeping the validators of a body we no longer have would make every later load ask
+      // conditionally, be told 304, and never fetch the feed again. Drop them: the next load asks
+      // without validators and gets the whole body.
+      std::error_code ec;
+      fs::remove(r.get.metaPath, ec);
+      r.get.meta.reset();
+      engine::Log::Warning("[JsonCodingLoader] 304 without a cached body, validators dropped: " + r.url);
+      return std::nullopt;
+    }
+    MgrData::WriteMeta(r.get.metaPath, meta);
+    r.get.meta = meta;
+    std::string error;
+    auto body = ReadWholeFile(r.get.bodyPath, error);
+    if (!body) {
+      engine::Log::Warning("[JsonCodingLoader] 读取本地缓存失败（304）：" + error);
+      return std::nullopt;
+    }
+    if (body->empty()) return std::nullopt;
+    return ResultFrom(std::move(*body), 304, meta.etag, meta.lastModified, r.url, relativePath);
+  }
+
+  // Network error, HTTP error, another status or an empty 200: out of the race.
+  return std::nullopt;
+}
+
+}  // namespace
 
 const char* MgrData::MapSceneName(MapName m) {
   switch (m) {
@@ -14,7 +209,238 @@ const char* MgrData::MapSceneName(MapName m) {
   return "";
 }
 
-void MgrData::Reflect(engine::TypeBuilder<MgrData>& t) { t.Field("SelectMap", &MgrData::SelectMap); }
+void MgrData::Reflect(engine::TypeBuilder<MgrData>& t) {
+  t.Field("SelectMap", &MgrData::SelectMap)
+      .Field("hedgeDelayMs", &MgrData::hedgeDelayMs)
+      .Method("OpenActionConfigurationUrl", &MgrData::OpenActionConfigurationUrl);
+}
+
+std::string MgrData::GetProductICP() { return engine::Preferences::Get().GetString("product_ICP", ""); }
+void MgrData::SetProductICP(const std::string& icp) { engine::Preferences::Get().SetString("product_ICP", icp); }
+
+std::string MgrData::GetAdJsonCacheDir() { return DataFolder("adjsoncache"); }
+std::string MgrData::GetAdtopJsonCacheDir() { return DataFolder("adtopjsoncache"); }
+std::string MgrData::GetPlusJsonCacheDir() { return DataFolder("plusjsoncache"); }
+std::string MgrData::GetGameJsonCacheDir() { return DataFolder("gamejsoncache"); }
+std::string MgrData::GetAdTexCacheDir() { return DataFolder("adtexcache"); }
+std::string MgrData::GetIconsCacheDir() { return DataFolder("Iconstexcache"); }
+std::string MgrData::GetPlusTexCacheDir() { return DataFolder("plustexcache"); }
+std::string MgrData::GetGameTexCacheDir() { return DataFolder("gametexcache"); }
+
+std::string MgrData::GetJsonCacheDir(JsonCacheKind kind) {
+  switch (kind) {
+    case JsonCacheKind::AdJsonCache: return GetAdJsonCacheDir();
+    case JsonCacheKind::AdtopJsonCache: return GetAdtopJsonCacheDir();
+    case JsonCacheKind::PlusJsonCache: return GetPlusJsonCacheDir();
+    case JsonCacheKind::GameJsonCache: return GetGameJsonCacheDir();
+  }
+  return DataFolder("jsoncache");
+}
+
+void MgrData::GetConfigBases(std::string& primary, std::string& backup) {
+  primary.clear();
+  backup.clear();
+  App* app = App::Instance();
+  if (!app) {
+    engine::Log::Error("[JsonCodingLoader] no root object: no server bases");
+    return;
+  }
+  switch (app->_ExportType) {
+    case ExportType::GoogleFree:
+    case ExportType::GooglePaid:
+      primary = WebUrls::ConfigHostGoogle();
+      break;
+    case ExportType::AmazonFree:
+    case ExportType::AmazonPaid:
+      primary = WebUrls::ConfigHostAmazon();
+      break;
+    case ExportType::HuaWeiFree:
+    case ExportType::HuaWeiPaid:
+      primary = WebUrls::ConfigHostHuawei();
+      backup = WebUrls::ConfigHostHuaweiBackup();
+      break;
+    case ExportType::ApplePay: {
+      const bool china = GetAppstore::IsChine();
+      engine::Log::Info(std::string(" ad 是否是中国商店或本地地区设置为中国：") + (china ? "True" : "False"));
+      if (china) {
+        primary = WebUrls::ConfigHostAppleCn();
+        backup = WebUrls::ConfigHostAppleCnBackup();
+      } else {
+        primary = WebUrls::ConfigHostApple();
+        engine::Log::Info("cache primary " + primary);
+      }
+      break;
+    }
+  }
+}
+
+Routine MgrData::LoadJson(std::string primaryBase, std::vector<std::string> backupBases, std::string relativePath,
+                          JsonCacheKind kind, LoadCallback done) {
+  std::vector<std::string> urls{CombineUrl(primaryBase, relativePath)};
+  for (auto& b : backupBases)
+    if (!b.empty()) urls.push_back(CombineUrl(b, relativePath));
+  // Values are taken now: the race runs on the caller's component and must not reach back here.
+  return LoadJsonRace(hedgeDelayMs, std::move(urls), std::move(relativePath), GetJsonCacheDir(kind), std::move(done));
+}
+
+Routine MgrData::LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::string relativePath, std::string folder,
+                              LoadCallback done) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) engine::Log::Warning("[JsonCodingLoader] cannot create the cache folder " + folder + ": " + ec.message());
+
+  RaceState race;
+  race.racers.reserve(urls.size());
+  auto add = [&](const std::string& url) {
+    race.racers.push_back(Racer{url, BuildConditionalGet(url, folder)});
+    SendRacer(race.racers.back());
+  };
+  add(urls[0]);
+  if (urls.size() > 1) {
+    // The primary's head start counts game time: while the game stands, the mirrors wait too.
+    if (hedgeMs > 0) co_await engine::WaitForSeconds(hedgeMs / 1000.0);
+    for (size_t i = 1; i < urls.size(); ++i) add(urls[i]);
+  }
+
+  const double start = engine::Time::RealtimeSinceStartup();
+  std::optional<JsonRaceResult> result;
+  for (;;) {
+    // List order decides between answers that are in by the same poll.
+    for (auto& r : race.racers) {
+      if (r.handled || !r.get.request->IsDone()) continue;
+      r.handled = true;
+      result = Judge(r, relativePath);
+      if (result) break;
+    }
+    if (result) break;
+    if ((engine::Time::RealtimeSinceStartup() - start) * 1000.0 > kRaceBudgetMs) break;
+    co_await engine::NextFrame();
+  }
+
+  race.AbortUnfinished();
+
+  if (!result) {
+    // A server said 304 but its cached body could not be had at the time; take it if it is there now.
+    for (auto& r : race.racers) {
+      if (!r.got304 || !HasBody(r.get.bodyPath)) continue;
+      std::string error;
+      auto body = ReadWholeFile(r.get.bodyPath, error);
+      if (!body || body->empty()) continue;
+      CacheMeta meta = r.get.meta ? *r.get.meta : ReadMeta(r.get.metaPath).value_or(CacheMeta{});
+      result = ResultFrom(std::move(*body), 304, meta.etag, meta.lastModified, r.url, relativePath);
+      break;
+    }
+  }
+  if (!result) {
+    engine::Log::Warning("2s 内没有 200 / 可用 304 缓存 → 返回失败占位，请求地址：" + relativePath);
+    result = JsonRaceResult{};
+  }
+  if (done) done(*result);
+}
+
+void MgrData::OpenActionConfigurationUrl(const std::string& actionName) {
+  engine::Log::Info("====OpenActionConfigurationUrl:" + actionName);
+}
+
+std::string MgrData::CombineUrl(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  size_t end = a.find_last_not_of('/');
+  size_t begin = b.find_first_not_of('/');
+  std::string left = end == std::string::npos ? "" : a.substr(0, end + 1);
+  std::string right = begin == std::string::npos ? "" : b.substr(begin);
+  return left + "/" + right;
+}
+
+int64_t MgrData::UnixMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string MgrData::Sha256Hex(const std::string& s) { return engine::Sha256::Hex(s); }
+
+std::optional<MgrData::CacheMeta> MgrData::ReadMeta(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::string error;
+  auto bytes = ReadWholeFile(path, error);
+  if (!bytes) return std::nullopt;
+  auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  CacheMeta meta;
+  auto text = [&](const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+  };
+  auto number = [&](const char* key, int64_t& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_number_integer()) return false;
+    out = it->get<int64_t>();
+    return true;
+  };
+  if (!text("url", meta.url) || !text("etag", meta.etag) || !text("lastModified", meta.lastModified) ||
+      !number("savedAt", meta.savedAt) || !number("lastCheckedAt", meta.lastCheckedAt))
+    return std::nullopt;
+  return meta;
+}
+
+std::string MgrData::MetaToJson(const CacheMeta& meta) {
+  nlohmann::ordered_json j;
+  j["url"] = meta.url;
+  j["etag"] = meta.etag;
+  j["lastModified"] = meta.lastModified;
+  j["savedAt"] = meta.savedAt;
+  j["lastCheckedAt"] = meta.lastCheckedAt;
+  // Validators come from servers: bytes that are not UTF-8 are replaced rather than refused.
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool MgrData::WriteMeta(const std::string& path, const CacheMeta& meta) {
+  const std::string text = MetaToJson(meta);
+  std::string error;
+  if (WriteFileAtomic(path, text.data(), text.size(), error)) return true;
+  engine::Log::Warning("[JsonCodingLoader] 写入 meta 失败：" + error);
+  return false;
+}
+
+MgrData::ConditionalGet MgrData::BuildConditionalGet(const std::string& url, const std::string& folder) {
+  ConditionalGet get;
+  const std::string digest = Sha256Hex(url);
+  get.bodyPath = (fs::path(folder) / (digest + ".bin")).string();
+  get.metaPath = (fs::path(folder) / (digest + ".json")).string();
+  get.meta = ReadMeta(get.metaPath);
+  get.request = HttpRequest::Get(url);
+  get.request->SetTimeout(kRequestTimeoutSeconds);
+  get.request->SetRedirectLimit(kRequestRedirects);
+  if (get.meta) {
+    if (!get.meta->etag.empty()) get.request->SetHeader("If-None-Match", get.meta->etag);
+    if (!get.meta->lastModified.empty()) get.request->SetHeader("If-Modified-Since", get.meta->lastModified);
+  }
+  return get;
+}
+
+std::optional<std::string> MgrData::PickImageFormat(const std::vector<std::string>& extensions) {
+  if (extensions.empty()) return std::nullopt;
+  const std::string& first = extensions.front();
+  std::string lower;
+  for (char c : first) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (lower == "webp") return std::string("webp");
+  return first;
+}
+
+void MgrData::ClearJsonCaches() {
+  for (const std::string& d : {GetAdJsonCacheDir(), GetAdtopJsonCacheDir(), GetPlusJsonCacheDir(), GetGameJsonCacheDir()})
+    MgrTool::ClearDirectory(d);
+}
+
+void MgrData::ClearImageCaches() {
+  for (const std::string& d : {GetAdTexCacheDir(), GetIconsCacheDir(), GetPlusTexCacheDir(), GetGameTexCacheDir()})
+    MgrTool::ClearDirectory(d);
+}
 
 ENGINE_REGISTER_COMPONENT(MgrData)
 
