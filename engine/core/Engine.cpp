@@ -48,10 +48,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  // Scenes first (their components may talk to modules), then modules.
+  // Scenes first (their components may talk to modules and to the scene manager), then modules.
   routines_.Clear();
   invokes_.clear();
   destroys_.clear();
+  scenes_->DestroyAll();
+  routines_.Clear();
   scenes_.reset();
   resources_.reset();
   modules_.clear();

@@ -102,6 +102,17 @@ class Engine {
       if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(T::StaticType())) return static_cast<T*>(c);
     return nullptr;
   }
+  Component* FindFirst(const TypeInfo& type, bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(type)) return c;
+    return nullptr;
+  }
+  std::vector<Component*> FindAll(const TypeInfo& type, bool includeInactive = false) const {
+    std::vector<Component*> out;
+    for (Component* c : components_)
+      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(type)) out.push_back(c);
+    return out;
+  }
   GameObject* FindObjectByName(std::string_view name) const;
 
   void RequestQuit() { quitRequested_ = true; }

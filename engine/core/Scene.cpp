@@ -22,9 +22,12 @@ SceneManager::SceneManager(Engine& e) : engine_(e) {
   prototypes_->prototype_ = true;
 }
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { DestroyAll(); }
+
+void SceneManager::DestroyAll() {
   for (auto& op : async_)
     if (op->staged_) engine_.DestroyScene(op->staged_.get());
+  async_.clear();
   engine_.DestroyScene(active_.get());
   engine_.DestroyScene(persistent_.get());
   engine_.DestroyScene(prototypes_.get());

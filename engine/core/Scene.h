@@ -58,6 +58,8 @@ class SceneManager {
  public:
   explicit SceneManager(Engine& e);
   ~SceneManager();
+  // Destroys every object of every scene (engine shutdown), with their callbacks.
+  void DestroyAll();
 
   Scene* ActiveScene() const { return active_.get(); }
   Scene* PersistentScene() const { return persistent_.get(); }

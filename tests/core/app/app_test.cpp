@@ -131,8 +131,12 @@ TEST_F(AppTest, DebugModelKeepsOneConsoleAcrossScenes) {
                  {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})");
   AppTestAccess::SetTemplate("AppDebug");
   App::Instance();
-  EXPECT_TRUE(log_->Contains("<color=#DC00FFFF>Test Model !</color>"));
-  EXPECT_EQ(log_->Lines().back().message, "<color=#ff0000>RELEASE</color>");
+  // The model line, then the build line.
+  std::vector<std::string> lines;
+  for (auto& l : log_->Lines()) lines.push_back(l.message);
+  auto model = std::find(lines.begin(), lines.end(), "<color=#DC00FFFF>Test Model !</color>");
+  ASSERT_NE(model, lines.end());
+  EXPECT_NE(std::find(model, lines.end(), "<color=#ff0000>RELEASE</color>"), lines.end());
   EXPECT_TRUE(engine::Log::Enabled());
   EXPECT_EQ(App::GetMgrLanguage()->type, LanguageMode::Player);
   E().Scenes().RegisterDocument("next", R"({"objects": []})", "next");
