@@ -16,5 +16,5 @@ set(IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
 add_library(imgui_backends STATIC ${IMGUI_BACKENDS}/imgui_impl_sdlrenderer.cpp)
 set_target_properties(imgui_backends PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_include_directories(imgui_backends SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends ${IMGUI_BACKENDS})
-target_link_libraries(imgui_backends PUBLIC imgui PkgConfig::SDL2)
+target_link_libraries(imgui_backends PUBLIC imgui stb PkgConfig::SDL2)  # libimgui.a leaves stb_truetype to libstb
 target_compile_options(imgui_backends PRIVATE -w)

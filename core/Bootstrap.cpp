@@ -1,6 +1,7 @@
 #include "core/Bootstrap.h"
 
 #include "core/App.h"
+#include "core/MgrLevel.h"
 #include "core/MgrTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,8 @@ void Bootstrap::Reflect(engine::TypeBuilder<Bootstrap>& t) { t.Field("next", &Bo
 
 void Bootstrap::Start() {
   App::GetMgrTool();
-  if (!next.empty()) engine::Engine::Current().Scenes().LoadScene(next);
+  if (!next.empty())
+    if (MgrLevel* level = App::GetMgrLevel()) level->LoadLevel(next, 0, LevelLoadType::LoadingCacheStreamFadeAsync);
 }
 
 ENGINE_REGISTER_COMPONENT(Bootstrap)

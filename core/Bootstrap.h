@@ -1,5 +1,5 @@
 // The first scene's only behaviour until the splash screen exists: it wakes the root and its managers,
-// then loads the scene named in `next` (if any).
+// then loads the scene named in `next` (if any) through "Loading" with the white fades.
 #pragma once
 #include <string>
 

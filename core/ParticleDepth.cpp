@@ -1,0 +1,5 @@
+#include "core/ParticleDepth.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(ParticleDepth)
+}  // namespace game

@@ -1,0 +1,409 @@
+#include "engine/anim/SkeletonData.h"
+
+#include <algorithm>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+struct ParseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] void Fail(const std::string& what) { throw ParseError(what); }
+
+float Num(const Json& j, const char* key, float fallback, const std::string& where) {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_number()) Fail(where + ": \"" + key + "\" must be a number");
+  return j[key].get<float>();
+}
+
+Color ColorOf(const Json& v, const std::string& where) {
+  Color c;
+  if (v.is_string() && Color::FromHex(v.get<std::string>().c_str(), c)) return c;
+  if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+    float x[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number()) Fail(where + ": colour must be [r, g, b, a]");
+      x[i] = v[i].get<float>();
+    }
+    return {x[0], x[1], x[2], x[3]};
+  }
+  Fail(where + ": colour must be \"#RRGGBB\" or [r, g, b, a]");
+}
+
+SkeletonCurve CurveOf(const Json& key, const std::string& where) {
+  SkeletonCurve c;
+  if (!key.contains("curve")) return c;
+  const Json& v = key["curve"];
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    if (s == "stepped") c.kind = SkeletonCurve::Stepped;
+    else if (s == "linear") c.kind = SkeletonCurve::Linear;
+    else Fail(where + ": curve must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
+  } else if (v.is_array() && v.size() == 4 && v[0].is_number() && v[1].is_number() && v[2].is_number() && v[3].is_number()) {
+    c.kind = SkeletonCurve::Bezier;
+    c.cx1 = v[0].get<float>();
+    c.cy1 = v[1].get<float>();
+    c.cx2 = v[2].get<float>();
+    c.cy2 = v[3].get<float>();
+  } else {
+    Fail(where + ": curve must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
+  }
+  return c;
+}
+
+// One picture region waiting for its place in the atlas.
+struct Pending {
+  std::shared_ptr<Texture> texture;
+  int x, y, w, h;  // pixels in the source, from the top-left
+  AttachmentData* target;
+};
+
+std::shared_ptr<Texture> PackAtlas(std::vector<Pending>& items) {
+  const int pad = 2;
+  std::vector<size_t> order(items.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return items[a].h > items[b].h; });
+  int width = 256;
+  long area = 0;
+  for (auto& it : items) area += static_cast<long>(it.w + pad) * (it.h + pad);
+  while (static_cast<long>(width) * width < area * 2 && width < 4096) width *= 2;
+  for (auto& it : items) width = std::max(width, std::min(4096, it.w + 2 * pad));
+  // Shelves, tallest first.
+  std::vector<std::pair<int, int>> place(items.size());
+  int x = pad, y = pad, shelf = 0;
+  for (size_t k : order) {
+    Pending& it = items[k];
+    if (x + it.w + pad > width) {
+      x = pad;
+      y += shelf + pad;
+      shelf = 0;
+    }
+    place[k] = {x, y};
+    x += it.w + pad;
+    shelf = std::max(shelf, it.h);
+  }
+  int height = 1;
+  while (height < y + shelf + pad) height *= 2;
+  auto atlas = std::make_shared<Texture>(width, height);
+  uint8_t* dst = atlas->Data();
+  for (size_t k = 0; k < items.size(); ++k) {
+    Pending& it = items[k];
+    auto [px, py] = place[k];
+    const uint8_t* src = it.texture->Pixels().data();
+    int sw = it.texture->Width();
+    for (int row = 0; row < it.h && py + row < height; ++row)
+      std::memcpy(dst + (static_cast<size_t>(py + row) * width + px) * 4, src + (static_cast<size_t>(it.y + row) * sw + it.x) * 4,
+                  static_cast<size_t>(std::min(it.w, width - px)) * 4);
+    it.target->uv = {static_cast<float>(px) / width, 1.0f - static_cast<float>(py + it.h) / height, static_cast<float>(it.w) / width,
+                     static_cast<float>(it.h) / height};
+  }
+  atlas->MarkChanged();
+  return atlas;
+}
+
+[[maybe_unused]] const bool skeletonLoaderRegistered = [] {
+  Resources::RegisterLoader(typeid(SkeletonData), [](Resources& res, const std::string& path) -> std::shared_ptr<void> {
+    if (res.FindFile(path, {".json"}).empty()) return nullptr;
+    std::string err;
+    auto d = SkeletonData::Parse(res.LoadText(path).value_or(""), path, &err);
+    if (!d) Log::Errorf("Skeleton '{}': {}", path, err);
+    return d;
+  });
+  return true;
+}();
+
+}  // namespace
+
+float SkeletonCurve::Apply(float t) const {
+  switch (kind) {
+    case Stepped: return t >= 1 ? 1.0f : 0.0f;
+    case Bezier: {
+      // x(s) = t solved by bisection, then y(s).
+      auto bez = [](float p1, float p2, float s) { float u = 1 - s; return 3 * u * u * s * p1 + 3 * u * s * s * p2 + s * s * s; };
+      float lo = 0, hi = 1, s = t;
+      for (int i = 0; i < 24; ++i) {
+        s = (lo + hi) * 0.5f;
+        if (bez(cx1, cx2, s) < t) lo = s;
+        else hi = s;
+      }
+      return bez(cy1, cy2, s);
+    }
+    case Linear:
+    default: return t;
+  }
+}
+
+const AttachmentData* SkinData::Find(int slot, const std::string& n) const {
+  auto it = attachments.find({slot, n});
+  return it == attachments.end() ? nullptr : &it->second;
+}
+
+const std::string& SkeletonEvent::Name() const {
+  static const std::string none;
+  return data ? data->name : none;
+}
+
+int SkeletonData::FindBone(const std::string& n) const {
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (bones_[i].name == n) return static_cast<int>(i);
+  return -1;
+}
+int SkeletonData::FindSlot(const std::string& n) const {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].name == n) return static_cast<int>(i);
+  return -1;
+}
+const SkinData* SkeletonData::FindSkin(const std::string& n) const {
+  for (auto& s : skins_)
+    if (s.name == n) return &s;
+  return nullptr;
+}
+const AnimationData* SkeletonData::FindAnimation(const std::string& n) const {
+  for (auto& a : animations_)
+    if (a.name == n) return &a;
+  return nullptr;
+}
+float SkeletonData::AnimationDuration(const std::string& n) const {
+  if (const AnimationData* a = FindAnimation(n)) return a->duration;
+  Log::Errorf("Skeleton '{}' has no animation '{}'", name_, n);
+  return 0;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& name, std::string* error) {
+  auto d = std::make_shared<SkeletonData>();
+  d->name_ = name;
+  try {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) Fail("not valid JSON");
+    // Bones: parents before children.
+    if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) Fail("\"bones\" must list at least the root bone");
+    for (auto& b : j["bones"]) {
+      if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) Fail("every bone needs a \"name\"");
+      BoneData bd;
+      bd.name = b["name"].get<std::string>();
+      std::string where = "bone '" + bd.name + "'";
+      if (d->FindBone(bd.name) >= 0) Fail(where + " is listed twice");
+      if (b.contains("parent") && !b["parent"].is_null()) {
+        if (!b["parent"].is_string()) Fail(where + ": \"parent\" must be a bone name");
+        bd.parent = d->FindBone(b["parent"].get<std::string>());
+        if (bd.parent < 0) Fail(where + ": parent '" + b["parent"].get<std::string>() + "' must be listed before it");
+      } else if (!d->bones_.empty()) {
+        Fail(where + ": only the first bone may have no parent");
+      }
+      bd.length = Num(b, "length", 0, where);
+      bd.x = Num(b, "x", 0, where);
+      bd.y = Num(b, "y", 0, where);
+      bd.rotation = Num(b, "rotation", 0, where);
+      bd.scaleX = Num(b, "scaleX", 1, where);
+      bd.scaleY = Num(b, "scaleY", 1, where);
+      d->bones_.push_back(bd);
+    }
+    if (j.contains("slots")) {
+      if (!j["slots"].is_array()) Fail("\"slots\" must be a list");
+      for (auto& s : j["slots"]) {
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) Fail("every slot needs a \"name\"");
+        SlotData sd;
+        sd.name = s["name"].get<std::string>();
+        std::string where = "slot '" + sd.name + "'";
+        if (!s.contains("bone") || !s["bone"].is_string()) Fail(where + " needs a \"bone\"");
+        sd.bone = d->FindBone(s["bone"].get<std::string>());
+        if (sd.bone < 0) Fail(where + ": unknown bone '" + s["bone"].get<std::string>() + "'");
+        if (s.contains("color")) sd.color = ColorOf(s["color"], where);
+        if (s.contains("attachment") && s["attachment"].is_string()) sd.attachment = s["attachment"].get<std::string>();
+        d->slots_.push_back(sd);
+      }
+    }
+    std::vector<Pending> pending;
+    if (j.contains("skins")) {
+      if (!j["skins"].is_object()) Fail("\"skins\" must be an object of skins");
+      for (auto sk = j["skins"].begin(); sk != j["skins"].end(); ++sk) {
+        SkinData skin;
+        skin.name = sk.key();
+        if (!sk->is_object()) Fail("skin '" + skin.name + "' must map slots to attachments");
+        for (auto sl = sk->begin(); sl != sk->end(); ++sl) {
+          int slot = d->FindSlot(sl.key());
+          if (slot < 0) Fail("skin '" + skin.name + "': unknown slot '" + sl.key() + "'");
+          if (!sl->is_object()) Fail("skin '" + skin.name + "', slot '" + sl.key() + "' must map names to attachments");
+          for (auto at = sl->begin(); at != sl->end(); ++at) {
+            std::string where = "skin '" + skin.name + "', slot '" + sl.key() + "', attachment '" + at.key() + "'";
+            const Json& a = *at;
+            if (!a.is_object()) Fail(where + " must be an object");
+            AttachmentData ad;
+            ad.name = at.key();
+            ad.x = Num(a, "x", 0, where);
+            ad.y = Num(a, "y", 0, where);
+            ad.rotation = Num(a, "rotation", 0, where);
+            ad.scaleX = Num(a, "scaleX", 1, where);
+            ad.scaleY = Num(a, "scaleY", 1, where);
+            std::shared_ptr<Texture> tex;
+            int px = 0, py = 0, pw = 1, ph = 1;
+            if (a.contains("sprite")) {
+              if (!a["sprite"].is_string()) Fail(where + ": \"sprite\" must be a resource path");
+              Engine* e = Engine::CurrentOrNull();
+              auto spr = e ? Resources::Get().Load<Sprite>(a["sprite"].get<std::string>()) : nullptr;
+              if (!spr) Fail(where + ": sprite '" + a["sprite"].get<std::string>() + "' not found");
+              tex = spr->GetTexture();
+              Rect r = spr->TextureRect();
+              px = static_cast<int>(r.x);
+              pw = static_cast<int>(r.width);
+              ph = static_cast<int>(r.height);
+              py = tex->Height() - static_cast<int>(r.y) - ph;
+              ad.width = spr->Size().x;
+              ad.height = spr->Size().y;
+              if (a.contains("size")) {
+                if (!a["size"].is_array() || a["size"].size() != 2) Fail(where + ": \"size\" must be [width, height]");
+                ad.width = a["size"][0].get<float>();
+                ad.height = a["size"][1].get<float>();
+              }
+              if (a.contains("color")) ad.color = ColorOf(a["color"], where);
+            } else {
+              ShapeSpec spec;
+              std::string err = ShapeRaster::FromJson(a, spec, {"x", "y", "rotation", "scaleX", "scaleY"});
+              if (!err.empty()) Fail(where + ": " + err);
+              tex = ShapeRaster::Rasterize(spec);
+              pw = tex->Width();
+              ph = tex->Height();
+              ad.width = spec.size.x;
+              ad.height = spec.size.y;
+            }
+            auto [it, fresh] = skin.attachments.emplace(std::make_pair(slot, ad.name), ad);
+            (void)fresh;
+            pending.push_back({tex, px, py, pw, ph, nullptr});
+            pending.back().target = &it->second;
+          }
+        }
+        d->skins_.push_back(std::move(skin));
+      }
+    }
+    // Skins are final now, so the attachment pointers held by `pending` stay put.
+    if (!pending.empty()) d->atlas_ = PackAtlas(pending);
+    else d->atlas_ = std::make_shared<Texture>(1, 1);
+    d->atlas_->SetName(name + " atlas");
+    if (j.contains("events")) {
+      if (!j["events"].is_object()) Fail("\"events\" must be an object");
+      for (auto ev = j["events"].begin(); ev != j["events"].end(); ++ev) {
+        SkeletonEventData ed;
+        ed.name = ev.key();
+        std::string where = "event '" + ed.name + "'";
+        if (ev->is_object()) {
+          ed.intValue = static_cast<int>(Num(*ev, "int", 0, where));
+          ed.floatValue = Num(*ev, "float", 0, where);
+          if (ev->contains("string") && (*ev)["string"].is_string()) ed.stringValue = (*ev)["string"].get<std::string>();
+        }
+        d->events_.push_back(ed);
+      }
+    }
+    if (j.contains("animations")) {
+      if (!j["animations"].is_object()) Fail("\"animations\" must be an object of animations");
+      for (auto an = j["animations"].begin(); an != j["animations"].end(); ++an) {
+        AnimationData ad;
+        ad.name = an.key();
+        std::string where = "animation '" + ad.name + "'";
+        const Json& a = *an;
+        auto keyTime = [&](const Json& k, const std::string& w) {
+          float t = Num(k, "time", 0, w);
+          if (t < 0) Fail(w + ": key times must not be negative");
+          ad.duration = std::max(ad.duration, t);
+          return t;
+        };
+        auto sorted = [](auto& keys) {
+          std::stable_sort(keys.begin(), keys.end(), [](auto& x, auto& y) { return x.time < y.time; });
+        };
+        if (a.contains("bones")) {
+          for (auto bt = a["bones"].begin(); bt != a["bones"].end(); ++bt) {
+            AnimationData::BoneTimeline tl;
+            tl.bone = d->FindBone(bt.key());
+            std::string w = where + ", bone '" + bt.key() + "'";
+            if (tl.bone < 0) Fail(w + ": unknown bone");
+            for (auto tk = bt->begin(); tk != bt->end(); ++tk) {
+              if (tk.key() != "rotate" && tk.key() != "translate" && tk.key() != "scale")
+                Fail(w + ": unknown timeline '" + tk.key() + "' (rotate, translate or scale)");
+              if (!tk->is_array()) Fail(w + ": \"" + tk.key() + "\" must be a list of keys");
+              for (auto& k : *tk) {
+                if (!k.is_object()) Fail(w + ": every key must be an object");
+                if (tk.key() == "rotate") tl.rotate.push_back({keyTime(k, w), Num(k, "angle", 0, w), CurveOf(k, w)});
+                else if (tk.key() == "translate") tl.translate.push_back({keyTime(k, w), Num(k, "x", 0, w), Num(k, "y", 0, w), CurveOf(k, w)});
+                else if (tk.key() == "scale") tl.scale.push_back({keyTime(k, w), Num(k, "x", 1, w), Num(k, "y", 1, w), CurveOf(k, w)});
+                else Fail(w + ": unknown timeline '" + tk.key() + "' (rotate, translate or scale)");
+              }
+            }
+            sorted(tl.rotate);
+            sorted(tl.translate);
+            sorted(tl.scale);
+            ad.bones.push_back(std::move(tl));
+          }
+        }
+        if (a.contains("slots")) {
+          for (auto st = a["slots"].begin(); st != a["slots"].end(); ++st) {
+            AnimationData::SlotTimeline tl;
+            tl.slot = d->FindSlot(st.key());
+            std::string w = where + ", slot '" + st.key() + "'";
+            if (tl.slot < 0) Fail(w + ": unknown slot");
+            for (auto tk = st->begin(); tk != st->end(); ++tk) {
+              if (tk.key() != "color" && tk.key() != "attachment")
+                Fail(w + ": unknown timeline '" + tk.key() + "' (color or attachment)");
+              if (!tk->is_array()) Fail(w + ": \"" + tk.key() + "\" must be a list of keys");
+              for (auto& k : *tk) {
+                if (tk.key() == "color") {
+                  if (!k.contains("color")) Fail(w + ": colour keys need \"color\"");
+                  tl.color.push_back({keyTime(k, w), ColorOf(k["color"], w), CurveOf(k, w)});
+                } else if (tk.key() == "attachment") {
+                  std::string n = k.contains("name") && k["name"].is_string() ? k["name"].get<std::string>() : std::string();
+                  tl.attachment.push_back({keyTime(k, w), n});
+                } else {
+                  Fail(w + ": unknown timeline '" + tk.key() + "' (color or attachment)");
+                }
+              }
+            }
+            sorted(tl.color);
+            sorted(tl.attachment);
+            ad.slots.push_back(std::move(tl));
+          }
+        }
+        if (a.contains("events")) {
+          if (!a["events"].is_array()) Fail(where + ": \"events\" must be a list");
+          for (auto& k : a["events"]) {
+            if (!k.contains("name") || !k["name"].is_string()) Fail(where + ": every event key needs a \"name\"");
+            std::string n = k["name"].get<std::string>();
+            int idx = -1;
+            for (size_t i = 0; i < d->events_.size(); ++i)
+              if (d->events_[i].name == n) idx = static_cast<int>(i);
+            if (idx < 0) Fail(where + ": unknown event '" + n + "'");
+            const SkeletonEventData& ed = d->events_[static_cast<size_t>(idx)];
+            std::string s = k.contains("string") && k["string"].is_string() ? k["string"].get<std::string>() : ed.stringValue;
+            ad.events.push_back({keyTime(k, where), idx, static_cast<int>(Num(k, "int", static_cast<float>(ed.intValue), where)),
+                                 Num(k, "float", ed.floatValue, where), s});
+          }
+          sorted(ad.events);
+        }
+        if (a.contains("duration")) ad.duration = std::max(ad.duration, Num(a, "duration", 0, where));
+        d->animations_.push_back(std::move(ad));
+      }
+    }
+  } catch (const ParseError& e) {
+    if (error) *error = e.what();
+    return nullptr;
+  } catch (const nlohmann::json::exception& e) {
+    if (error) *error = e.what();
+    return nullptr;
+  }
+  d->material_ = std::make_shared<Material>(Shader::Find("Spine/Skeleton"));
+  d->material_->SetName(name);
+  d->material_->SetMainTexture(d->atlas_);
+  return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+// The render module: owns the window (when not headless) and the drawing target, keeps the cameras
+// and renderers, steps particle systems and trails after animation, runs the visibility pass and
+// draws every frame.
+//
+// Targets: a window through an SDL renderer; headless, the null target (preparation only: culling,
+// sorting, vertex building) or, when screenshots are asked for, the offscreen software target.
+// Engine settings: "screenshot-every" N and "screenshot-dir" DIR save every N-th frame as
+// DIR/frame_00060.png; "render-target" = "offscreen" forces the software target headless.
+//
+// Frame: cameras with a target texture first, then screen cameras, each in depth order; then the
+// overlays (AddOverlay) in their order; the engine's GUI pass follows; the frame is presented (and
+// screenshots taken) at the end of the frame, so overlays and the GUI are in them.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Module.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class Renderer;
+class Texture;
+class RenderTexture;
+struct Image;
+
+class RenderModule : public Module {
+ public:
+  explicit RenderModule(Engine& e);
+  ~RenderModule() override;
+  const char* Name() const override { return "RenderModule"; }
+  void Animate(Engine&) override;
+  void Visibility(Engine&) override;
+  void Render(Engine&) override;
+  void EndFrame(Engine&) override;
+
+  // The current engine's render module, or null.
+  static RenderModule* Get();
+
+  // The window (null when headless); the input module polls its events.
+  SDL_Window* Window() const { return window_; }
+  // The SDL renderer of the current target (null on the null target). The immediate-mode GUI draws
+  // through it after the cameras and overlays.
+  SDL_Renderer* SdlRenderer() const { return backend_ ? backend_->Sdl() : nullptr; }
+  // True when frames are rasterised (window or offscreen target).
+  bool Rasterizes() const { return backend_ && backend_->Rasterizes(); }
+  // Moves a headless run onto the offscreen software target from the next frame drawn.
+  void UseOffscreenTarget();
+
+  // Overlays run after every camera, lowest order first; returns an id for RemoveOverlay.
+  int AddOverlay(std::function<void(RenderModule&)> draw, int order = 0);
+  void RemoveOverlay(int id);
+  // Immediate drawing in screen pixels with the origin top-left; valid in overlays and the GUI pass.
+  void DrawScreenRect(Rect rect, Color color);
+  void DrawScreenTexture(const Texture& texture, Rect rect, Color tint = Color::White(), Rect uv = {0, 0, 1, 1});
+
+  // A world-space line drawn for this frame only, over the main camera's view after every camera and
+  // before the overlays (gizmos, physics outlines); call it before the render phase (Update,
+  // LateUpdate). Ignored when there is no main camera.
+  void DrawLine(Vector3 a, Vector3 b, Color color = Color::Green(), float width = 0.04f);
+
+  // Saves a PNG of this frame (or the next one drawn, when asked after drawing) at the end of the
+  // frame. Relative paths are inside the data folder ("screenshot-dir" is relative to the working
+  // folder, as command-line paths are). Moves a headless run to the offscreen target.
+  void CaptureScreenshot(const std::string& path);
+  // The current frame's pixels (RGBA, rows top to bottom, alpha forced opaque); false on the null target.
+  bool ReadFrame(Image& out);
+  // A pixel of an image read by ReadFrame, with the origin at the bottom-left.
+  static Color PixelAt(const Image& image, int x, int y);
+
+  // What the last drawn frame did.
+  const RenderStats& LastStats() const { return stats_; }
+  // Renderers in the order the last frame drew them (all cameras, in camera order).
+  const std::vector<const Renderer*>& LastDrawOrder() const { return drawOrder_; }
+
+  // Registries (renderers and cameras register themselves when made).
+  void RegisterRenderer(Renderer* r);
+  void UnregisterRenderer(Renderer* r);
+  void RegisterCamera(Camera* c);
+  void UnregisterCamera(Camera* c);
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
+  const std::vector<Renderer*>& Renderers() const { return renderers_; }
+
+ private:
+  struct Overlay {
+    int id;
+    int order;
+    std::function<void(RenderModule&)> draw;
+  };
+  struct Capture {
+    std::string path;
+  };
+  bool CachedBounds(Renderer* r, struct Bounds& out);
+  bool Sees(const Camera& cam, const Renderer& r);
+  void RenderCamera(Camera& cam, RenderBackend& backend, int targetW, int targetH);
+  void RenderTarget(Camera& cam);
+  void SaveFrame(const std::string& file);
+  RenderBackend* TargetBackend();
+
+  Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  bool videoInit_ = false;
+  std::unique_ptr<RenderBackend> backend_;
+  bool wantOffscreen_ = false;
+  int screenshotEvery_ = 0;
+  std::string screenshotDir_;
+  std::vector<Capture> captures_;
+  int64_t rasterizedFrame_ = -1;
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+  bool inScreenPass_ = false;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  int64_t boundsEpoch_ = 0;
+  bool visibilityRan_ = false;
+  DrawList list_;
+  DrawList immediate_;
+  RenderStats stats_;
+  std::vector<const Renderer*> drawOrder_;
+  struct Item {
+    int rank;
+    int order;
+    float depth;
+    uint64_t seq;
+    Renderer* renderer;
+  };
+  std::vector<Item> items_;
+  struct Line {
+    Vector3 a, b;
+    Color color;
+    float width;
+  };
+  std::vector<Line> lines_;
+  void DrawLines(RenderBackend& backend, int w, int h);
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// Base of everything drawn: sprites, meshes, lines, trails, particles, skeletons, and UI widgets.
+//
+// A renderer reports its world bounds (for culling and the view-depth sort) and writes its triangles
+// into a DrawSink when a camera draws it. Draw order: sorting layer, then order in layer, then depth
+// along the view axis (far first), then creation order.
+//
+// Visibility: after the animation phase, each renderer is in view when any enabled camera whose
+// culling mask holds its layer sees its bounds. On a change, every component of the renderer's object
+// gets OnBecameVisible / OnBecameInvisible; a renderer in view when it first renders gets "became
+// visible"; a disabled renderer (on an active object) becomes invisible.
+//
+// Subclasses (UI widgets too) override GetWorldBounds and Emit.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class DrawSink;
+class RenderModule;
+
+class Renderer : public Behaviour {
+  ENGINE_COMPONENT(Renderer, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<Renderer>& t);
+  Renderer();
+  ~Renderer() override;
+
+  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(const std::string& name);
+  // Draw rank of the sorting layer (its place in the project list).
+  int SortingLayerRank() const;
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // The first material shared with other users (may be null: the renderer's default is used).
+  std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+  void SetSharedMaterial(std::shared_ptr<Material> m);
+  const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
+  // This renderer's own copy of its first material, made on first call (never null).
+  Material* GetMaterial();
+  // Own copies of all materials.
+  std::vector<Material*> GetMaterials();
+  // The material slot i draws with: the set one or the renderer's default.
+  const Material* MaterialFor(size_t i) const;
+
+  // In view of some camera since the last visibility pass.
+  bool IsVisible() const { return visible_; }
+
+  // World bounds of what is drawn now; false when there is nothing to draw.
+  virtual bool GetWorldBounds(Bounds& out) const = 0;
+  // Writes the triangles for one camera.
+  virtual void Emit(DrawSink& sink) = 0;
+
+  uint64_t CreationSeq() const { return seq_; }
+
+ protected:
+  // The material used where none is set (default: a shared "Sprites/Default" material).
+  virtual std::shared_ptr<Material> DefaultMaterial() const;
+  // Renderers that set `simulates_` are stepped once a frame after animation (particles, trails),
+  // while their object is active.
+  virtual void Simulate(const TimeState& time) { (void)time; }
+  bool simulates_ = false;
+
+ private:
+  friend class RenderModule;
+  std::string GetSortingLayerNameForField() const { return sortingLayerName_; }
+  void SetSortingLayerNameForField(std::string n) { SetSortingLayerName(n); }
+
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
+  mutable int rank_ = 0;
+  mutable int rankGeneration_ = 0;
+  std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<bool> instanced_;
+  bool visible_ = false;
+  uint64_t seq_;
+  RenderModule* module_ = nullptr;
+  size_t registryIndex_ = 0;
+  // Per-frame cache of the world bounds for culling.
+  int64_t boundsFrame_ = -1;
+  bool boundsValid_ = false;
+  Bounds bounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The world camera's follow: after all per-frame work it eases toward the boat plus a fixed offset
+// and a working framing offset, inside a rectangle of allowed camera positions. The working offset
+// slides toward `AddPos` by a fixed step per frame while `AddPosBool` is set (level scripts write
+// `AddPos`, then set the flag).
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Transform;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace game {
+
+class FollowPlayer : public engine::Behaviour {
+  ENGINE_COMPONENT(FollowPlayer, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeBuilder<FollowPlayer>& t);
+
+  void LateUpdate() override;
+
+  // Moves the allowed vertical range to [minY, maxY] over `duration` seconds after `delay` seconds
+  // (game time); a duration of 0 sets it in the frame the delay ends.
+  void ChangeCameraY(float minY, float maxY, float duration, float delay);
+
+  engine::Ref<engine::Transform> player;
+  engine::Ref<engine::Rigidbody2D> PlayerRigidbody2D;  // not read
+  // True while the working offset still slides toward AddPos.
+  bool AddPosBool = true;
+  engine::Vector3 AddPos;
+  engine::Vector3 AddPos_intime;
+  // Slide step in world units per frame (not scaled by time).
+  float AddPos_Speed = 0;
+  // Easing rate of the follow, per second.
+  float speed = 2;
+  engine::Vector3 offPos;
+  float MinCameraX = 0, MaxCameraX = 0;
+  float MinCameraY = 0, MaxCameraY = 0;
+  engine::Ref<engine::Transform> SystemControlTarget;  // not read
+  float SystemControlSpeed = 0;                        // not read
+
+ private:
+  engine::Routine ChangeCameraYRoutine(float minY, float maxY, float duration, float delay);
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "gameplay/camera/FollowPlayerHelp.h"
+
+#include "engine/core/Log.h"
+#include "gameplay/camera/FollowPlayer.h"
+
+namespace game {
+
+void FollowPlayerHelp::Reflect(engine::TypeBuilder<FollowPlayerHelp>& t) {
+  t.Field("followPlayer", &FollowPlayerHelp::followPlayer).Field("onleave", &FollowPlayerHelp::onleave).Field("onmove", &FollowPlayerHelp::onmove);
+  t.Method("SetOnMove", &FollowPlayerHelp::SetOnMove).Method("SetOnLeave", &FollowPlayerHelp::SetOnLeave);
+}
+
+void FollowPlayerHelp::SetOnMove() { Push(onmove); }
+void FollowPlayerHelp::SetOnLeave() { Push(onleave); }
+
+void FollowPlayerHelp::Push(engine::Vector3 framing) {
+  FollowPlayer* f = followPlayer.Get();
+  if (!f) {
+    engine::Log::Warningf("FollowPlayerHelp \"{}\": followPlayer is not set; the framing is not changed", Name());
+    return;
+  }
+  f->AddPos = framing;
+  f->AddPosBool = true;
+}
+
+ENGINE_REGISTER_COMPONENT(FollowPlayerHelp)
+
+}  // namespace game

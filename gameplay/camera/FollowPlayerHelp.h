@@ -1,0 +1,28 @@
+// The two standard framings of a world scene: `onmove` while the boat sails between stages and
+// `onleave` at a stage. Each setter pushes its framing into the follow camera and starts the slide.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class FollowPlayer;
+
+class FollowPlayerHelp : public engine::Behaviour {
+  ENGINE_COMPONENT(FollowPlayerHelp, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeBuilder<FollowPlayerHelp>& t);
+
+  void SetOnMove();
+  void SetOnLeave();
+
+  engine::Ref<FollowPlayer> followPlayer;
+  engine::Vector3 onleave;
+  engine::Vector3 onmove;
+
+ private:
+  void Push(engine::Vector3 framing);
+};
+
+}  // namespace game

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <fstream>
+
+#include "core/App.h"
+#include "core/FadeScene.h"
+#include "core/MgrLevel.h"
+#include "core/MgrTool.h"
+#include "engine/core/Engine.h"
+#include "engine/io/AssetArchive.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::test::TempDir;
+using Trace = std::vector<std::string>;
+
+constexpr const char* kScene = R"({"objects": [{"name": "Next"}]})";
+
+// Writes a zip with one entry, the way the archive packer does.
+void WriteArchive(const std::filesystem::path& file, const std::string& entry, const std::string& text) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(z, nullptr);
+  zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
+  ASSERT_GE(zip_file_add(z, entry.c_str(), src, ZIP_FL_OVERWRITE), 0);
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+class LevelTest : public engine::test::EngineTest {
+ protected:
+  void Configure(engine::EngineOptions& o) override {
+    if (!assets_) {
+      assets_ = std::make_unique<TempDir>();
+      auto a = assets_->Path();
+      std::filesystem::create_directories(a / "Resources");
+      std::filesystem::create_directories(a / "Scenes");
+      std::filesystem::create_directories(a / "StreamingAssets");
+      std::ofstream(a / "Scenes" / "next.json") << kScene;
+      std::ofstream(a / "Scenes" / "other.json") << kScene;
+      WriteArchive(a / "StreamingAssets" / "next.bundle", "next.json", kScene);
+      for (int mode : {0, 1}) {
+        std::ofstream(a / "Resources" / (std::string("AppMode") + std::to_string(mode) + ".json"))
+            << R"({"object": {"name": "App", "components": [{"type": "App", "_ExportModel": 1, "_AssetType": )" << mode << R"(}],
+                  "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
+                               {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})";
+      }
+    }
+    o.assetRoots = {assets_->Path().string(), BOAT_SOURCE_ASSETS};
+  }
+  void UseMode(int mode) {
+    AppTestAccess::SetTemplate("AppMode" + std::to_string(mode));
+    Restart();
+    level_ = App::GetMgrLevel();
+    trace_.clear();
+    MgrLevel::StepTrace() = [this](const std::string& s) { trace_.push_back(s); };
+  }
+  void TearDown() override {
+    MgrLevel::StepTrace() = nullptr;
+    AppTestAccess::SetTemplate("App");
+    EngineTest::TearDown();
+  }
+  // Steps until the loader is idle again and the scene is `scene` (bounded).
+  void RunLoad(const std::string& scene) {
+    for (int i = 0; i < 60 * 10; ++i) {
+      Step();
+      if (!level_->isLoading && E().Scenes().ActiveSceneName() == scene && !E().Routines().RunningCount(level_)) break;
+    }
+  }
+  std::unique_ptr<TempDir> assets_;
+  MgrLevel* level_ = nullptr;
+  Trace trace_;
+};
+
+struct TraceCase {
+  int mode;
+  LevelLoadType type;
+  Trace steps;
+};
+
+const Trace kLoadingFade = {"delay", "fadeToWhite", "wait 0.3", "cleanup", "load Loading", "loaded Loading", "fadeFromWhite",
+                            "wait +1", "fadeToWhite", "wait 0.3", "load next", "loaded next", "fadeFromWhite"};
+Trace Without(Trace t, const std::string& last) {
+  if (!t.empty() && t.back() == last) t.pop_back();
+  return t;
+}
+const Trace kHeld = {"delay", "fadeToWhite", "wait 0.3", "cleanup", "load Loading", "loaded Loading", "fadeFromWhite", "send",
+                     "poll", "held load next", "wait", "fadeToWhite", "wait 0.3", "activate", "wait 0.3", "loaded next",
+                     "fadeFromWhite", "unload"};
+
+// Every load type in both asset modes, against the routine table.
+TEST_F(LevelTest, EveryLoadTypeFollowsItsRoutine) {
+  using T = LevelLoadType;
+  const Trace direct = {"delay", "cleanup", "load next", "loaded next"};
+  const Trace fade = {"delay", "fadeToWhite", "wait 0.3", "cleanup", "load next", "loaded next", "fadeFromWhite"};
+  const Trace custom = {"delay", "cleanup", "wait", "load next", "loaded next", "levelLoaded"};
+  const Trace loadingCustom = {"delay", "cleanup", "load Loading", "loaded Loading", "wait 0.3", "wait", "load next", "loaded next", "levelLoaded"};
+  Trace heldNoFadeIn = kHeld;
+  heldNoFadeIn.erase(heldNoFadeIn.end() - 2);  // no final fade from white
+  const std::vector<TraceCase> cases = {
+      {0, T::Default, direct},
+      {0, T::FadeAsync, fade},
+      {0, T::StreamAsync, direct},
+      {0, T::CustomAsync, custom},
+      {0, T::StreamFadeAsync, fade},
+      {0, T::LoadingFadeAsync, kLoadingFade},
+      {0, T::LoadingCustomAsync, loadingCustom},
+      {0, T::LoadingStreamFadeAsync, kLoadingFade},
+      {0, T::LoadingCacheStreamFadeAsync, kLoadingFade},
+      {0, T::LoadingCacheStreamFadeInAsync, Without(kLoadingFade, "fadeFromWhite")},
+      {0, T::LoadingCustomCacheStreamFadeAsync, kLoadingFade},
+      {1, T::Default, direct},
+      {1, T::FadeAsync, fade},
+      {1, T::StreamAsync, {"delay", "cleanup", "send", "poll progress", "load next", "loaded next", "unload"}},
+      {1, T::CustomAsync, {"delay", "cleanup", "send", "poll progress", "wait", "load next", "loaded next", "unload", "levelLoaded"}},
+      {1, T::StreamFadeAsync, {"delay", "fadeToWhite", "wait 0.3", "cleanup", "send", "poll progress", "load next", "loaded next", "fadeFromWhite", "unload"}},
+      {1, T::LoadingFadeAsync, kLoadingFade},
+      {1, T::LoadingCustomAsync, {"delay", "cleanup", "load Loading", "loaded Loading", "wait 0.3", "send", "poll progress", "wait", "load next", "loaded next", "unload", "levelLoaded"}},
+      {1, T::LoadingStreamFadeAsync, {"delay", "fadeToWhite", "wait 0.3", "cleanup", "load Loading", "loaded Loading", "fadeFromWhite", "send", "poll", "wait", "fadeToWhite", "load next", "loaded next", "fadeFromWhite", "unload"}},
+      {1, T::LoadingCacheStreamFadeAsync, kHeld},
+      {1, T::LoadingCacheStreamFadeInAsync, heldNoFadeIn},
+      {1, T::LoadingCustomCacheStreamFadeAsync, kHeld},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode ? "Bundle" : "Resource") + " type " + std::to_string(static_cast<int>(c.type)));
+    UseMode(c.mode);
+    ASSERT_TRUE(level_->LoadLevel("next", 0, c.type));
+    RunLoad("next");
+    EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
+    EXPECT_EQ(trace_, c.steps);
+  }
+}
+
+TEST_F(LevelTest, TwoRequestsInOneFrameLoadOnce) {
+  UseMode(0);
+  EXPECT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::Default));
+  EXPECT_FALSE(level_->LoadLevel("other", 0, LevelLoadType::Default));
+  RunLoad("next");
+  EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "cleanup"), 1);
+  EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
+}
+
+TEST_F(LevelTest, RefusedUntilThreeTenthsOfASecondAfterTheLoad) {
+  UseMode(0);
+  ASSERT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::Default));
+  while (E().Scenes().ActiveSceneName() != "next") Step();
+  StepSeconds(0.2);
+  EXPECT_FALSE(level_->LoadLevel("other", 0, LevelLoadType::Default));
+  StepSeconds(0.15);
+  EXPECT_TRUE(level_->LoadLevel("other", 0, LevelLoadType::Default));
+}
+
+TEST_F(LevelTest, AStoppedClockFreezesTheWaitsAndTheFades) {
+  UseMode(0);
+  engine::Time::SetTimeScale(0);
+  ASSERT_TRUE(level_->LoadLevel("next", 0.5f, LevelLoadType::FadeAsync));
+  StepSeconds(3);
+  EXPECT_EQ(trace_, (Trace{"delay"}));
+  engine::Time::SetTimeScale(1);
+  StepSeconds(0.55);
+  EXPECT_EQ(trace_.back(), "wait 0.3");
+  engine::Time::SetTimeScale(0);
+  float alpha = FadeScene::Instance()->Alpha();
+  StepSeconds(2);
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), alpha) << "the fade stands still too";
+  EXPECT_EQ(trace_.back(), "wait 0.3");
+  engine::Time::SetTimeScale(1);
+  RunLoad("next");
+  EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
+}
+
+TEST_F(LevelTest, TypeNineStaysWhiteUntilTheNewSceneFadesIn) {
+  UseMode(0);
+  std::ofstream(assets_->Path() / "Scenes" / "fadein.json") << R"({"objects": [{"name": "F", "components": [{"type": "FadeInScript"}]}]})";
+  ASSERT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::LoadingCacheStreamFadeInAsync));
+  RunLoad("next");
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(FadeScene::Instance()->Alpha(), 1.0f);
+  ASSERT_TRUE(level_->LoadLevel("fadein", 0, LevelLoadType::Default));
+  RunLoad("fadein");
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(FadeScene::Instance()->Alpha(), 0.0f);
+}
+
+TEST_F(LevelTest, AnOldScenesDelayedActionNeverRuns) {
+  UseMode(0);
+  int ran = 0;
+  App::GetMgrTool()->DelayCall(5, [&] { ++ran; }, false);
+  StepSeconds(2);
+  ASSERT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::LoadingCacheStreamFadeAsync));
+  RunLoad("next");
+  StepSeconds(5);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(LevelTest, AFailedArchiveReadFreesTheLoaderAndUncoversTheScreen) {
+  UseMode(1);
+  ASSERT_TRUE(level_->LoadLevel("missing", 0, LevelLoadType::LoadingCacheStreamFadeAsync));
+  StepSeconds(4);
+  EXPECT_NE(std::find(trace_.begin(), trace_.end(), "archive failed"), trace_.end());
+  EXPECT_FALSE(level_->isLoading);
+  EXPECT_EQ(E().Scenes().ActiveSceneName(), "Loading");
+  EXPECT_EQ(log_->Count(engine::LogType::Error) >= 1, true);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(FadeScene::Instance()->Alpha(), 0.0f);
+  // The game goes on: another request is accepted and loads.
+  EXPECT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::LoadingCacheStreamFadeAsync));
+  RunLoad("next");
+  EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
+}
+
+class FaderTest : public engine::test::EngineTest {
+ protected:
+  float AlphaAfter(int frames) {
+    Step(frames);
+    return FadeScene::Instance()->Alpha();
+  }
+};
+
+TEST_F(FaderTest, FadeFromWhiteWhileClearFlashesWhiteThenClears) {
+  FadeScene::Clear();
+  Step(2);
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), 0.0f);
+  FadeScene::FadeFromWhite();
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), 1.0f);
+  EXPECT_LT(AlphaAfter(1), 1.0f);
+  EXPECT_EQ(AlphaAfter(25), 0.0f) << "a full fade takes a third of a second";
+}
+
+TEST_F(FaderTest, FadeToWhiteOnAStoppedClockStaysClear) {
+  FadeScene::Instance();
+  Step();
+  engine::Time::SetTimeScale(0);
+  FadeScene::FadeToWhite();
+  EXPECT_EQ(AlphaAfter(60), 0.0f);
+  engine::Time::SetTimeScale(1);
+  EXPECT_EQ(AlphaAfter(25), 1.0f);
+}
+
+TEST_F(FaderTest, WhiteAcrossASceneChangeAndClearMidFade) {
+  FadeScene::FadeToWhite();
+  Step(30);
+  E().Scenes().RegisterDocument("x", R"({"objects": []})", "x");
+  E().Scenes().LoadScene("x");
+  Step(5);
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), 1.0f);
+  EXPECT_EQ(GameObject::Find("Fade Scene"), FadeScene::Instance()->GetGameObject());
+  FadeScene::FadeFromWhite();
+  Step(5);
+  EXPECT_GT(FadeScene::Instance()->Alpha(), 0.0f);
+  FadeScene::Clear();
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), 0.0f);
+  EXPECT_EQ(AlphaAfter(10), 0.0f);
+}
+
+}  // namespace
+}  // namespace game

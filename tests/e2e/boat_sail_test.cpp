@@ -1,0 +1,114 @@
+// The boat test scene played from taps alone: the boat floats, a tap right of it sails it right, it
+// coasts into the stage trigger, is taken to the mark, braked there and handed back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "gameplay/captain/CaptainScript.h"
+#include "gameplay/ship/DianCiPaoShipScript.h"
+#include "gameplay/steering/TriggerEnterTargetPos.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using CarState = Ship::CarState;
+
+class BoatSceneTest : public engine::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(E().Scenes().LoadSceneNow("boat_test"));
+    engine::Log::SetEnabled(true);  // the root object's release model switches it off
+    ship_ = engine::FindObjectOfType<DianCiPaoShipScript>();
+    ASSERT_NE(ship_, nullptr);
+    engine::GameObject* mark = engine::GameObject::Find("StageMark");
+    ASSERT_NE(mark, nullptr);
+    markX_ = mark->GetTransform()->Position().x;
+  }
+  float BoatX() const { return ship_->GetTransform()->Position().x; }
+  float BoatScreenX() const { return engine::Camera::Main()->WorldToScreenPoint(ship_->GetTransform()->Position()).x; }
+  // Steps until `done` holds or `seconds` have passed; true when it held.
+  template <class F> bool StepUntil(F done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+    return done();
+  }
+
+  DianCiPaoShipScript* ship_ = nullptr;
+  float markX_ = 0;
+};
+
+TEST_F(BoatSceneTest, ATapSailsTheBoatIntoTheStageWhereItIsBrakedAndHandedBack) {
+  // The start marker hands the boat to the player; the boat settles on the water.
+  StepSeconds(2);
+  ASSERT_TRUE(ship_->IsUserControl());
+  engine::Rigidbody2D* body = ship_->ShipBody.Get();
+  ASSERT_NE(body, nullptr);
+  float y = ship_->GetTransform()->Position().y;
+  EXPECT_GT(y, 6.2f) << "floating, not sinking";
+  EXPECT_LT(y, 7.2f);
+  float startX = BoatX();
+  float cameraX = engine::Camera::Main()->GetTransform()->Position().x;
+
+  // Hold a finger right of the boat for a second.
+  engine::Input::InjectTap({BoatScreenX() + 300, 300}, 0, 60);
+  Step(3);
+  EXPECT_EQ(ship_->GetCarState(), CarState::MoveRight);
+  EXPECT_EQ(ship_->captainScript->GetDriverState(), CaptainScript::DriverState::Drive);
+  StepSeconds(1);
+  EXPECT_EQ(ship_->GetCarState(), CarState::Inertia) << "released: the boat coasts";
+  EXPECT_GT(body->Velocity().x, 2);
+  EXPECT_GT(BoatX(), startX + 2);
+
+  // It coasts into the stage trigger, which takes control and pushes it to the mark.
+  ASSERT_TRUE(StepUntil([&] { return !ship_->IsUserControl(); }, 5)) << "the stage trigger took the boat";
+  EXPECT_EQ(ship_->GetCarState(), CarState::MoveRight);
+  ASSERT_TRUE(StepUntil([&] { return ship_->GetCarState() == CarState::Brake; }, 10)) << "braked at the mark";
+  EXPECT_GE(BoatX(), markX_ - 0.3f);
+  EXPECT_LT(BoatX(), markX_ + 0.5f);
+  EXPECT_TRUE(ship_->IsUserControl()) << "the stage's event handed it back";
+
+  // Half a second later the brake freezes it in place.
+  StepSeconds(0.6);
+  float heldX = BoatX();
+  StepSeconds(1);
+  EXPECT_NEAR(BoatX(), heldX, 0.01f);
+  EXPECT_GT(engine::Camera::Main()->GetTransform()->Position().x, cameraX + 2) << "the camera followed";
+  EXPECT_EQ(engine::GameObject::Find("StageTrigger"), nullptr) << "the trigger removed itself";
+
+  // The player drives again: a tap left of the boat.
+  engine::Input::InjectTap({BoatScreenX() - 300, 300}, 0, 30);
+  Step(3);
+  EXPECT_EQ(ship_->GetCarState(), CarState::MoveLeft);
+  StepSeconds(1);
+  EXPECT_LT(BoatX(), heldX - 0.5f);
+}
+
+TEST_F(BoatSceneTest, TheLeftEdgeStopsTheBoatDrivingLeft) {
+  StepSeconds(1);
+  ASSERT_TRUE(ship_->IsUserControl());
+  // Hold left long enough to reach the edge of the screen.
+  for (int i = 0; i < 6 && !ship_->GetBlockLeft(); ++i) {
+    engine::Input::InjectTap({BoatScreenX() - 300, 300}, 0, 90);
+    StepSeconds(1.6);
+  }
+  ASSERT_TRUE(ship_->GetBlockLeft()) << "the boat reached the left-edge wall";
+  EXPECT_EQ(ship_->GetCarState(), CarState::Brake);
+  // Further taps left are ignored while the boat is slow.
+  engine::Input::InjectTap({BoatScreenX() - 300, 300}, 0, 2);
+  Step(4);
+  EXPECT_NE(ship_->GetCarState(), CarState::MoveLeft);
+  engine::Input::InjectTap({BoatScreenX() + 300, 300}, 0, 2);
+  Step(3);
+  EXPECT_EQ(ship_->GetCarState(), CarState::MoveRight) << "right still drives";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+
+namespace engine::test {
+
+// Counts visibility callbacks on its object.
+class VisibilityProbe : public Behaviour {
+  ENGINE_COMPONENT(VisibilityProbe, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<VisibilityProbe>&) {}
+  void OnBecameVisible() override { ++visible; }
+  void OnBecameInvisible() override { ++invisible; }
+  int visible = 0;
+  int invisible = 0;
+};
+ENGINE_REGISTER_COMPONENT(VisibilityProbe)
+
+// Destroys itself and a victim at once when its renderer leaves the view.
+class DestroyOnInvisible : public Behaviour {
+  ENGINE_COMPONENT(DestroyOnInvisible, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<DestroyOnInvisible>&) {}
+  void OnBecameInvisible() override {
+    if (GameObject* v = victim.Get()) DestroyImmediate(v);
+    DestroyImmediate(GetGameObject());
+  }
+  Ref<GameObject> victim;
+};
+ENGINE_REGISTER_COMPONENT(DestroyOnInvisible)
+
+namespace {
+
+class VisibilityTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform()->SetPosition({0, 0, -14});
+    camera_ = cam->AddComponent<Camera>();
+    GameObject* go = GameObject::Create("thing");
+    sprite_ = go->AddComponent<SpriteRenderer>();
+    ShapeSpec s;
+    s.kind = ShapeKind::Circle;
+    sprite_->SetSprite(Sprite::FromShape(s));
+    probe_ = go->AddComponent<VisibilityProbe>();
+  }
+  RenderModule& Render() { return *E().GetModule<RenderModule>(); }
+  Camera* camera_ = nullptr;
+  SpriteRenderer* sprite_ = nullptr;
+  VisibilityProbe* probe_ = nullptr;
+};
+
+TEST_F(VisibilityTest, TransitionsOnlyFromFirstRenderOnward) {
+  EXPECT_FALSE(sprite_->IsVisible());
+  Step();
+  EXPECT_TRUE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->visible, 1);
+  Step(5);
+  EXPECT_EQ(probe_->visible, 1) << "staying in view is not a transition";
+
+  // Leaving the view: the play plane at depth 14 is about 14.4 units wide each side.
+  sprite_->GetTransform()->SetPosition({40, 0, 0});
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->invisible, 1);
+  Step(3);
+  EXPECT_EQ(probe_->invisible, 1);
+
+  // Coming back.
+  sprite_->GetTransform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(probe_->visible, 2);
+
+  // Behind the camera counts as out of view.
+  sprite_->GetTransform()->SetPosition({0, 0, -20});
+  Step();
+  EXPECT_EQ(probe_->invisible, 2);
+}
+
+TEST_F(VisibilityTest, DisabledRendererBecomesInvisibleAndBack) {
+  Step();
+  ASSERT_EQ(probe_->visible, 1);
+  sprite_->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->invisible, 1);
+  sprite_->SetEnabled(true);
+  Step();
+  EXPECT_EQ(probe_->visible, 2);
+}
+
+TEST_F(VisibilityTest, AnyCameraCountsAndCullingMaskIsHonoured) {
+  sprite_->GetGameObject()->SetLayer(8);
+  camera_->SetCullingMask(~(1 << 8));
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->visible, 0);
+  // A second camera that draws layer 8 sees it.
+  GameObject* ui = GameObject::Create("UI Camera");
+  ui->GetTransform()->SetPosition({0, 0, -10});
+  Camera* c = ui->AddComponent<Camera>();
+  c->SetOrthographic(true);
+  c->SetCullingMask(1 << 8);
+  Step();
+  EXPECT_TRUE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->visible, 1);
+}
+
+TEST_F(VisibilityTest, InactiveObjectGetsNoCallbacks) {
+  Step();
+  sprite_->GetGameObject()->SetActive(false);
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->invisible, 0) << "hooks never run on inactive objects";
+  sprite_->GetGameObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(probe_->visible, 2);
+}
+
+TEST_F(VisibilityTest, HandlerMayDestroyObjectsDuringThePass) {
+  // Two objects leave the view in the same frame; the first one's handler destroys both at once.
+  GameObject* other = GameObject::Create("other");
+  auto* r2 = other->AddComponent<SpriteRenderer>();
+  r2->SetSprite(sprite_->GetSprite());
+  auto* p2 = other->AddComponent<VisibilityProbe>();
+  auto* killer = sprite_->GetGameObject()->AddComponent<DestroyOnInvisible>();
+  killer->victim = other;
+  Step();
+  ASSERT_EQ(p2->visible, 1);
+  sprite_->GetTransform()->SetPosition({50, 0, 0});
+  other->GetTransform()->SetPosition({50, 0, 0});
+  Step();
+  Step();
+  EXPECT_EQ(Render().Renderers().size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::test

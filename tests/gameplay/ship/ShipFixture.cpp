@@ -1,0 +1,5 @@
+#include "ShipFixture.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(CountingShip)
+}  // namespace game

@@ -1,0 +1,342 @@
+// Spring-surface water: building, the camera window, idle waves, splashes, ripples and buoyancy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "WaterFixture.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/water/WaterDetector.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+int CountChildren(GameObject* go, const std::string& name) {
+  int n = 0;
+  for (Transform* t : go->GetTransform()->Children()) n += t->GetGameObject()->Name() == name;
+  return n;
+}
+
+bool SurfaceIsFlat(const Water& w) {
+  for (size_t i = 0; i < w._NodeYs.size(); ++i)
+    if (std::fabs(w._NodeYs[i] - w._Tops[i]) > 1e-6f) return false;
+  return true;
+}
+
+class WaterTest : public WaterFixture {};
+
+TEST_F(WaterTest, TooFewSegmentsAreRefusedWithAClearMessage) {
+  struct Case { int edges; bool built; };
+  const Case cases[] = {{0, false}, {5, false}, {10, false}, {11, true}, {12, true}};
+  for (const auto& c : cases) {
+    log_->Clear();
+    Water* w = MakeWater([&](Water& x) {
+      x._EdgeCount = c.edges;
+      x._Size = {10, 4};
+    });
+    EXPECT_EQ(w->IsBuilt(), c.built) << c.edges;
+    EXPECT_EQ(log_->Contains("needs at least 11 segments"), !c.built) << c.edges;
+    EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), c.built ? c.edges : 0) << c.edges;
+    // An unbuilt water takes splashes and steps without harm.
+    w->Splash(0, {0, -20});
+    w->Ripple({0, 0, 0}, 1, -1, false);
+    Step(3);
+  }
+}
+
+TEST_F(WaterTest, BuildLaysOutNodesMeshTriggerAndDetectors) {
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 20;
+    x._Size = {10, 4};
+  });
+  ASSERT_TRUE(w->IsBuilt());
+  ASSERT_EQ(w->NodeCount(), 21);
+  EXPECT_FLOAT_EQ(w->_NodeXs[0], -5);
+  EXPECT_FLOAT_EQ(w->_NodeXs[7], -1.5f);
+  EXPECT_FLOAT_EQ(w->_NodeXs[20], 5);
+  auto* box = w->GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_EQ(box->Size(), (Vector2{10, 4}));
+  EXPECT_TRUE(w->GetComponent<engine::PolygonCollider2D>()->IsTrigger());
+
+  auto mesh = w->GetComponent<engine::MeshFilter>()->SharedMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->Name(), "WaterMesh");
+  EXPECT_EQ(mesh->Vertices().size(), 42u);
+  EXPECT_EQ(mesh->Triangles().size(), 6u * 20);
+  EXPECT_EQ(mesh->Vertices()[2], (Vector3{-4.5f, -2, 0}));
+  EXPECT_EQ(mesh->Vertices()[3], (Vector3{-4.5f, 2, 0}));
+
+  ASSERT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
+  Transform* first = w->GetTransform()->GetChild(0);
+  EXPECT_NEAR(first->LocalPosition().x, -4.75f, 1e-5f);
+  EXPECT_NEAR(first->LocalPosition().y, 1.5f, 1e-5f);
+  EXPECT_NEAR(first->LocalScale().x, 0.5f, 1e-5f);
+  auto* detector = first->GetGameObject()->GetComponent<WaterDetector>();
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(detector->GetWater(), w);
+  EXPECT_TRUE(first->GetGameObject()->GetComponent<engine::BoxCollider2D>()->IsTrigger());
+
+  // Building again replaces the detectors instead of adding more.
+  ASSERT_TRUE(w->Build());
+  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
+}
+
+TEST_F(WaterTest, ShapesSetTopsAndBottoms) {
+  struct Case {
+    WaterShape shape;
+    float bottom0, bottomMid, bottomLast, top0, topMid;
+  };
+  // w = 10, h = 4, E = 20: node 10 is the middle.
+  const Case cases[] = {
+      {WaterShape::Rectangle, -2, -2, -2, 2, 2},
+      {WaterShape::BottomEllipse, 2, -2, 2, 2, 2},
+      {WaterShape::RightHalfBottomEllipse, -2, 2 - std::sqrt(12.0f), 2, 2, 2},
+      {WaterShape::LeftHalfBottomEllipse, 2, 2 - std::sqrt(12.0f), -2, 2, 2},
+      {WaterShape::TopEllipse, -2, -2, -2, -2, 2},
+  };
+  for (const auto& c : cases) {
+    Water* w = MakeWater([&](Water& x) {
+      x._EdgeCount = 20;
+      x._Size = {10, 4};
+      x._Shape = c.shape;
+    });
+    const int s = static_cast<int>(c.shape);
+    EXPECT_NEAR(w->_Bottoms[0], c.bottom0, 1e-4f) << s;
+    EXPECT_NEAR(w->_Bottoms[10], c.bottomMid, 1e-4f) << s;
+    EXPECT_NEAR(w->_Bottoms[20], c.bottomLast, 1e-4f) << s;
+    EXPECT_NEAR(w->_Tops[0], c.top0, 1e-4f) << s;
+    EXPECT_NEAR(w->_Tops[10], c.topMid, 1e-4f) << s;
+    for (float y : w->_NodeYs) EXPECT_FALSE(std::isnan(y)) << s;
+    if (c.shape == WaterShape::TopEllipse) {
+      auto* polygon = w->GetComponent<engine::PolygonCollider2D>();
+      EXPECT_EQ(polygon->PointCount(), 21);
+      EXPECT_EQ(w->_ColliderPoints.size(), 21u);
+    }
+  }
+}
+
+TEST_F(WaterTest, BuiltSurfaceCarriesIdleWavesOnlyWithTenNodesPerWave) {
+  struct Case { int edges; bool waves; };
+  // 3 waves: 30 nodes are enough, 29 are not.
+  const Case cases[] = {{29, true}, {28, false}};
+  for (const auto& c : cases) {
+    Water* w = MakeWater([&](Water& x) {
+      x._EdgeCount = c.edges;
+      x._Size = {10, 4};
+      x._IdleWaveNum = 3;
+      x._IdleWaveForce = 0.01f;
+      x._IdleWavesSpeed = 50;
+    });
+    EXPECT_EQ(!SurfaceIsFlat(*w), c.waves) << c.edges + 1 << " nodes";
+    Step(30);
+    EXPECT_EQ(!SurfaceIsFlat(*w), c.waves) << c.edges + 1 << " nodes after play";
+  }
+}
+
+TEST_F(WaterTest, SplashChangesTheNearestNodesVelocity) {
+  struct Case {
+    const char* what;
+    float localX;
+    Vector2 velocity;
+    int node;
+    float delta;
+  };
+  // E = 20 over 10 units: nodes every 0.5 from -5.
+  const Case cases[] = {
+      {"falling in fast", 0.26f, {0, -20}, 11, -1.2f},
+      {"at the left end", -5, {0, -10}, 0, -0.8f},
+      {"at the right end", 5, {0, 10}, 20, 0.8f},
+      {"left of the water", -5.01f, {0, -20}, -1, 0},
+      {"right of the water", 5.5f, {0, -20}, -1, 0},
+  };
+  for (const auto& c : cases) {
+    Water* w = MakeWater([](Water& x) {
+      x._EdgeCount = 20;
+      x._Size = {10, 4};
+    });
+    w->Splash(c.localX, c.velocity);
+    for (int i = 0; i < w->NodeCount(); ++i) EXPECT_FLOAT_EQ(w->_Velocities[i], i == c.node ? c.delta : 0.0f) << c.what << ", node " << i;
+  }
+}
+
+TEST_F(WaterTest, AnimationModeMakesNoSplashNoRippleNoBuoyancyButWaves) {
+  MakeMainCamera();
+  Water* w = MakeWater([](Water& x) {
+    x._Type = WaterMode::Animation;
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+    x._IdleWaveNum = 2;
+    x._IdleWaveForce = 0.01f;
+    x._IdleWavesSpeed = 40;
+  });
+  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 0);
+  auto velocitiesBefore = w->_Velocities;
+  w->Splash(0, {0, -20});
+  w->Ripple({0, 3, 0}, 2, -1, false);
+  EXPECT_EQ(w->_Velocities, velocitiesBefore);
+  engine::Rigidbody2D* box = MakeFloatingBox("Box", {2, 2}, 0.5f);
+  auto heightsBefore = w->_NodeYs;
+  StepSeconds(2);
+  EXPECT_NE(w->_NodeYs, heightsBefore);
+  EXPECT_LT(box->GetTransform()->Position().y, -10) << "the box sinks straight through";
+}
+
+TEST_F(WaterTest, CameraBeyondHalfAWindowFreezesTheSurfaceButKeepsSplashes) {
+  // 401 nodes over 40 units: window limits at -30 and 30.
+  engine::Camera* cam = MakeMainCamera(31);
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 400;
+    x._Size = {40, 4};
+  });
+  Step(2);
+  EXPECT_EQ(w->ActiveNodes(), (WaterMath::NodeWindow{0, 0}));
+  w->Splash(0, {0, -20});
+  EXPECT_FLOAT_EQ(w->_Velocities[200], -1.2f);
+  Step(10);
+  EXPECT_FLOAT_EQ(w->_Velocities[200], -1.2f);
+  EXPECT_FLOAT_EQ(w->_NodeYs[200], 2);
+
+  cam->GetTransform()->SetPosition({0, 0, -14});
+  Step(3);
+  EXPECT_EQ(w->ActiveNodes(), (WaterMath::NodeWindow{100, 300}));
+  EXPECT_LT(w->_NodeYs[200], 2);
+}
+
+TEST_F(WaterTest, RippleSetsTheNeighboursWithinItsWidth) {
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 20;
+    x._Size = {10, 4};
+  });
+  // Node 10 is at world x 3 (the water is moved 3 right); width 1.2 covers two nodes each side.
+  w->GetTransform()->SetPosition({3, 0, 0});
+  w->Ripple({3.1f, 2, 0}, 1.2f, -0.3f, false);
+  EXPECT_FLOAT_EQ(w->_Velocities[10], -0.3f);
+  EXPECT_FLOAT_EQ(w->_Velocities[9], -0.15f);
+  EXPECT_FLOAT_EQ(w->_Velocities[11], -0.15f);
+  EXPECT_FLOAT_EQ(w->_Velocities[8], 0);
+  EXPECT_FLOAT_EQ(w->_Velocities[12], 0);
+  // Made again, the centre adds up but the neighbours are set.
+  w->Ripple({3.1f, 2, 0}, 1.2f, -0.3f, false);
+  EXPECT_FLOAT_EQ(w->_Velocities[10], -0.6f);
+  EXPECT_FLOAT_EQ(w->_Velocities[9], -0.15f);
+}
+
+TEST_F(WaterTest, SplashEffectCarriesTheSplashValuesAndGoesAway) {
+  GameObject* fxTemplate = GameObject::Create("Splash FX");
+  fxTemplate->AddComponent<engine::ParticleSystem>();
+  fxTemplate->SetActive(false);
+  Water* w = MakeWater([&](Water& x) {
+    x._EdgeCount = 20;
+    x._Size = {10, 4};
+    x._Splash = fxTemplate;
+    x._SplashRate = 1.1f;  // always
+    x._SplashColor = engine::Color(0.2f, 0.4f, 1, 1);
+  });
+  w->Splash(0, {0, -20});
+  GameObject* fx = nullptr;
+  for (Transform* t : w->GetTransform()->Children())
+    if (t->GetGameObject()->Name() != "Trigger") fx = t->GetGameObject();
+  ASSERT_NE(fx, nullptr);
+  auto* ps = fx->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(ps, nullptr);
+  EXPECT_FLOAT_EQ(ps->StartLifetime().min, 6.5f);
+  EXPECT_FLOAT_EQ(ps->StartSpeed().min, std::pow(1.5f * 2.5f + 1, 2.0f) + 5);
+  EXPECT_EQ(ps->StartColor().min, (engine::Color{0.2f, 0.4f, 1, 1}));
+  EXPECT_NEAR(fx->GetTransform()->Position().y, 1.5f, 1e-4f);
+  engine::Ref<GameObject> alive(fx);
+  StepSeconds(6.6);
+  EXPECT_FALSE(alive);
+}
+
+class FloatingTest : public WaterFixture, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+// The still surface is at y = 3. A box of height 1 settles where its submerged share equals its
+// density, plus the sink depth.
+TEST_P(FloatingTest, ABoxSettlesAtTheDepthItsDensityGives) {
+  const auto [density, sink] = GetParam();
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+  });
+  engine::Rigidbody2D* box = MakeFloatingBox("Box", {4, 4.5f}, density, sink);
+  StepSeconds(30);
+  EXPECT_TRUE(w->Floating().Contains(box));
+  EXPECT_NEAR(3 - Bottom(box), density + sink, 0.03f) << "density " << density << ", sink " << sink;
+  EXPECT_NEAR(box->Velocity().y, 0, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, FloatingTest,
+                         ::testing::Values(std::pair{0.3f, 0.0f}, std::pair{0.5f, 0.0f}, std::pair{0.8f, 0.0f}, std::pair{0.5f, 0.2f}));
+
+TEST_F(WaterTest, ABodyWithTwoCollidersKeepsFloatingWhenOneLeaves) {
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+  });
+  engine::Rigidbody2D* box = MakeFloatingBox("Box", {4, 4.5f}, 0.5f);
+  // A second half-size collider on the same body.
+  auto* second = box->GetGameObject()->AddComponent<engine::BoxCollider2D>();
+  second->SetSize({0.5f, 0.5f});
+  StepSeconds(20);
+  ASSERT_TRUE(w->Floating().Contains(box));
+  EXPECT_EQ(w->Floating().Overlaps(box), 2);
+
+  second->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(w->Floating().Contains(box)) << "one collider leaving must not take the buoyancy away";
+  StepSeconds(5);
+  EXPECT_NEAR(3 - Bottom(box), 0.5f, 0.03f);
+
+  // Destroying the body drops it from the list.
+  engine::Destroy(box->GetGameObject());
+  Step(2);
+  EXPECT_EQ(w->Floating().Count(), 0u);
+}
+
+TEST_F(WaterTest, AFloatingMarkerWithoutABodyIsReportedOnceAndIgnored) {
+  // A kinematic water meets static colliders, so a marker without a body can reach its trigger.
+  Water* w = MakeConfigured<Water>("Water", {}, [](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+    x.GetGameObject()->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  });
+  for (const char* name : {"Crate A", "Crate B"}) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetPosition({2, 2, 0});
+    go->AddComponent<engine::BoxCollider2D>();
+    go->AddComponent<FloatingObjectQ>();
+  }
+  Step(4);
+  EXPECT_EQ(w->Floating().Count(), 0u);
+  size_t warnings = 0;
+  for (const auto& line : log_->Lines()) warnings += line.message.find("cannot float") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(WaterTest, FallingBodiesPushTheSurfaceDownThroughTheDetectors) {
+  MakeMainCamera();
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+  });
+  MakeBox("Stone", {0.25f, 6});
+  float lowest = 0;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    lowest = std::min(lowest, w->_Velocities[20]);
+  }
+  EXPECT_LT(lowest, -0.1f);
+}
+
+}  // namespace
+}  // namespace game::test
