@@ -20,6 +20,7 @@ struct Args {
   std::string dataDir;
   std::string lang;
   bool offline = false;
+  bool physicsDebug = false;
   int screenshotEvery = 0;
   std::string screenshotDir;
   std::string scene = "start";
@@ -29,7 +30,7 @@ struct Args {
 void Usage() {
   std::fprintf(stderr,
                "usage: boat [--headless] [--window] [--frames N] [--data-dir DIR] [--lang CODE] [--offline]\n"
-               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y]...\n");
+               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y]... [--physics-debug]\n");
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -45,6 +46,7 @@ bool Parse(int argc, char** argv, Args& a) {
     if (s == "--headless") a.headless = true;
     else if (s == "--window") a.forceWindow = true;
     else if (s == "--offline") a.offline = true;
+    else if (s == "--physics-debug") a.physicsDebug = true;
     else if (s == "--frames") { auto v = next("a number"); if (!v) return false; a.frames = std::atoi(v); }
     else if (s == "--data-dir") { auto v = next("a folder"); if (!v) return false; a.dataDir = v; }
     else if (s == "--lang") { auto v = next("a language code"); if (!v) return false; a.lang = v; }
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   o.dataDir = args.dataDir;
   if (!args.lang.empty()) o.settings["lang"] = args.lang;
   if (args.offline) o.settings["offline"] = "1";
+  if (args.physicsDebug) o.settings["physics-debug"] = "1";
   if (args.screenshotEvery > 0) {
     o.settings["screenshot-every"] = std::to_string(args.screenshotEvery);
     o.settings["screenshot-dir"] = args.screenshotDir;

@@ -53,7 +53,7 @@ void SkeletonRenderer::Initialize(bool overwrite) {
   RebuildMesh();
 }
 
-std::shared_ptr<Material> SkeletonRenderer::DefaultMaterial() const {
+const std::shared_ptr<Material>& SkeletonRenderer::DefaultMaterial() const {
   if (data_ && data_->DefaultMaterial()) return data_->DefaultMaterial();
   return MeshRenderer::DefaultMaterial();
 }

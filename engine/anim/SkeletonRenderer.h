@@ -45,7 +45,7 @@ class SkeletonRenderer : public MeshRenderer {
   void Awake() override;
 
  protected:
-  std::shared_ptr<Material> DefaultMaterial() const override;
+  const std::shared_ptr<Material>& DefaultMaterial() const override;
 
   std::shared_ptr<SkeletonData> DataForField() const { return data_; }
   void Reinitialize() { Initialize(true); }

@@ -106,7 +106,9 @@ void PhysicsModule::SensorOverlapPass() {
       for (int32 i = 0; i < g->GetShape()->GetChildCount(); ++i) {
         if (b2TestOverlap(f->GetShape(), child, g->GetShape(), i, kb->GetTransform(), gb->GetTransform())) {
           Pair& p = m->PairFor(cf, cg);
-          if (p.overlapStep + 1 < m->stepCount_ && p.contacts.empty()) {
+          // Overlapping anew (not in the previous step): the velocities of this first moment.
+          bool continuing = p.overlapStep + 1 == m->stepCount_ || p.overlapStep == m->stepCount_;
+          if (!continuing && p.contacts.empty()) {
             p.enterVelocityA = BodyVelocity(p.rawA);
             p.enterVelocityB = BodyVelocity(p.rawB);
           }

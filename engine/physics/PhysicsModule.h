@@ -123,7 +123,7 @@ class PhysicsModule : public Module {
     const Collider2D* rawA = nullptr;
     const Collider2D* rawB = nullptr;
     std::vector<b2Contact*> contacts;  // touching Box2D contacts between their fixtures
-    uint64_t overlapStep = 0;          // last step the sensor pass found them overlapping
+    uint64_t overlapStep = ~uint64_t{0};  // last step the sensor pass found them overlapping (none yet)
     Vector2 enterVelocityA, enterVelocityB;
     bool reportedA = false, reportedB = false;  // enter delivered to that side
     bool reportedTrigger = false;

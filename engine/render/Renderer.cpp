@@ -78,12 +78,10 @@ std::vector<Material*> Renderer::GetMaterials() {
 const Material* Renderer::MaterialFor(size_t i) const {
   if (i < materials_.size() && materials_[i]) return materials_[i].get();
   if (!materials_.empty() && materials_[0]) return materials_[0].get();
-  static thread_local std::shared_ptr<Material> fallback;
-  fallback = DefaultMaterial();
-  return fallback.get();
+  return DefaultMaterial().get();
 }
 
-std::shared_ptr<Material> Renderer::DefaultMaterial() const {
+const std::shared_ptr<Material>& Renderer::DefaultMaterial() const {
   static const std::shared_ptr<Material> def = [] {
     auto m = std::make_shared<Material>(Shader::Default());
     m->SetName("Sprites-Default");

@@ -62,8 +62,9 @@ class Renderer : public Behaviour {
   uint64_t CreationSeq() const { return seq_; }
 
  protected:
-  // The material used where none is set (default: a shared "Sprites/Default" material).
-  virtual std::shared_ptr<Material> DefaultMaterial() const;
+  // The material used where none is set (default: a shared "Sprites/Default" material). It must
+  // outlive the call (a static or a member), since drawing keeps only its address.
+  virtual const std::shared_ptr<Material>& DefaultMaterial() const;
   // Renderers that set `simulates_` are stepped once a frame after animation (particles, trails),
   // while their object is active.
   virtual void Simulate(const TimeState& time) { (void)time; }

@@ -140,8 +140,13 @@ TEST_F(CornerTest, TwoQuickTapsCountOnceAndAStoppedClockKeepsItBusy) {
     const char* name;
     double gap;
     bool clockStopped;
+    bool bound;
     int events;
-  } cases[] = {{"0.3 s apart", 0.3, false, 1}, {"0.6 s apart", 0.6, false, 2}, {"0.6 s apart, clock stopped", 0.6, true, 1}};
+    size_t loads;
+  } cases[] = {{"bound, 0.3 s apart", 0.3, false, true, 1, 0},
+               {"bound, 0.6 s apart", 0.6, false, true, 2, 0},
+               {"bound, 0.6 s apart, clock stopped", 0.6, true, true, 1, 0},
+               {"unbound, 0.3 s apart", 0.3, false, false, 0, 1}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
@@ -149,17 +154,18 @@ TEST_F(CornerTest, TwoQuickTapsCountOnceAndAStoppedClockKeepsItBusy) {
     MainCamera(16.0f / 9.0f);
     AppUIButton* b = MakeButton(AppUIButton::Side::TopLeft);
     int events = 0;
-    b->_Event.AddListener([&events] { ++events; });
+    if (c.bound) b->_Event.AddListener([&events] { ++events; });
     Step();
     StepSeconds(1.05);
     b->OnClick();
     EXPECT_TRUE(App::GetMgrTool()->IsBouncing(art_.Get()));
+    EXPECT_TRUE(b->IsBusy());
     if (c.clockStopped) engine::Time::SetTimeScale(0);
     StepSeconds(c.gap);
     b->OnClick();
     EXPECT_EQ(events, c.events);
     // A bound handler replaces the load.
-    EXPECT_TRUE(loads_.empty());
+    EXPECT_EQ(loads_.size(), c.loads);
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(DemoGateTest, TheCloseButtonCancels) {
   EXPECT_EQ(button_->status->Text(), "取消了 Cancelled");
 }
 
-TEST_F(DemoGateTest, TheCornerButtonReloadsTheSceneAfterItsFirstSecond) {
+TEST_F(DemoGateTest, TheCornerButtonSailsToTheBoatSceneAfterItsFirstSecond) {
   auto* corner = engine::FindObjectOfType<AppUIButton>();
   ASSERT_NE(corner, nullptr);
   // Its collider is offset from the object: tap where the artwork is.
@@ -73,7 +73,7 @@ TEST_F(DemoGateTest, TheCornerButtonReloadsTheSceneAfterItsFirstSecond) {
   EXPECT_TRUE(loads_.empty());
   StepSeconds(1);
   Tap(corner->back.Get());
-  EXPECT_EQ(loads_, std::vector<std::string>{"demo_gate"});
+  EXPECT_EQ(loads_, std::vector<std::string>{"boat_test"});
 }
 
 }  // namespace

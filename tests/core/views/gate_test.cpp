@@ -293,11 +293,11 @@ TEST_F(MissingGateTemplateTest, CallersSeeNoneAndTreatItAsClosed) {
   EXPECT_TRUE(QuitApp::Find()->_QuitEventLists.empty());
 }
 
-// ---- The review count ----
+// ---- The review count, loaders and delayed destruction ----
 
-class ReviewTest : public ViewsTest {};
+class PrefabManagerTest : public ViewsTest {};
 
-TEST_F(ReviewTest, RequestsAtWinsOneFourSevenTenThirteenSixteenInGoogleEditionsOnly) {
+TEST_F(PrefabManagerTest, RequestsAtWinsOneFourSevenTenThirteenSixteenInGoogleEditionsOnly) {
   const std::vector<int> expectedWins = {1, 4, 7, 10, 13, 16};
   for (int edition = 0; edition <= 6; ++edition) {
     SCOPED_TRACE("edition " + std::to_string(edition));
@@ -325,7 +325,7 @@ TEST_F(ReviewTest, RequestsAtWinsOneFourSevenTenThirteenSixteenInGoogleEditionsO
   }
 }
 
-TEST_F(ReviewTest, TheFlowLogsHowTheStoreAnswered) {
+TEST_F(PrefabManagerTest, TheFlowLogsHowTheStoreAnswered) {
   using E = engine::ReviewErrorCode;
   const struct {
     E request;
@@ -351,9 +351,54 @@ TEST_F(ReviewTest, TheFlowLogsHowTheStoreAnswered) {
   }
 }
 
+// ---- Template loaders ----
+
+TEST_F(PrefabManagerTest, LoadersCreateFromResourcesOrArchivesAndIgnoreOtherSources) {
+  const struct {
+    const char* name;
+    PrefabSource source;
+    bool created;
+  } cases[] = {{"built-in", PrefabSource::Resources, true},
+               {"archive", PrefabSource::Bundle, true},
+               {"auto (built-in build)", PrefabSource::Auto, true},
+               {"unknown source", static_cast<PrefabSource>(7), false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    StartApp();
+    Step();  // the archive manager settles its location when it starts
+    auto* parent = GameObject::Create("Holder");
+    // Read in the callback: the gesture root's copy may leave again (one gesture root per run).
+    bool made = false, underParent = false;
+    engine::Vector3 position;
+    bool prototype = false, asset = false;
+    App::GetMgrPrefab()->CreatePrefab(parent, "FingerGestures", {1, 2, 0}, [&](GameObject* go) {
+      made = true;
+      underParent = go->GetTransform()->Parent() == parent->GetTransform();
+      position = go->GetTransform()->LocalPosition();
+    }, c.source);
+    App::GetMgrPrefab()->LoadPrefabAsset("FingerGestures", [&](GameObject* go) {
+      asset = true;
+      prototype = go->IsPrototype();
+    }, c.source);
+    Step(10);
+    EXPECT_EQ(made, c.created);
+    EXPECT_EQ(asset, c.created);
+    if (!made) continue;
+    EXPECT_TRUE(underParent);
+    EXPECT_EQ(position, (engine::Vector3{1, 2, 0}));
+    EXPECT_TRUE(prototype);
+  }
+  // A missing template: no object and no call.
+  int calls = 0;
+  App::GetMgrPrefab()->CreatePrefab(nullptr, "NoSuchTemplate", [&calls](GameObject*) { ++calls; }, PrefabSource::Resources);
+  Step(3);
+  EXPECT_EQ(calls, 0);
+}
+
 // ---- Delayed destruction ----
 
-TEST_F(ReviewTest, DestroyAfterCountsGameTime) {
+TEST_F(PrefabManagerTest, DestroyAfterCountsGameTime) {
   const struct {
     float seconds;
     bool clockStopped;
