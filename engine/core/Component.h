@@ -106,6 +106,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool ticking_ = false;       // in the engine's per-frame list
   size_t tickIndex_ = 0;
+  size_t typeIndex_ = 0;
 };
 
 // A component with an enabled flag.

@@ -226,6 +226,23 @@ bool Engine::IsInvoking(const Component* c, std::string_view method) const {
   return false;
 }
 
+const std::vector<const TypeInfo*>& Engine::DerivedTypes(const TypeInfo& type) {
+  // Types register before main; the cache is rebuilt if any registered since it was made.
+  static std::unordered_map<const TypeInfo*, std::vector<const TypeInfo*>> cache;
+  static size_t knownTypes = 0;
+  size_t count = TypeRegistry::Count();
+  if (count != knownTypes) {
+    cache.clear();
+    knownTypes = count;
+  }
+  auto it = cache.find(&type);
+  if (it != cache.end()) return it->second;
+  std::vector<const TypeInfo*> derived;
+  for (const TypeInfo* t : TypeRegistry::All())
+    if (t->IsA(type)) derived.push_back(t);
+  return cache.emplace(&type, std::move(derived)).first->second;
+}
+
 bool Engine::Visible(const Component* c, bool includeInactive) {
   const GameObject* g = c->gameObject_;
   if (!g || g->IsPrototype()) return false;
@@ -278,12 +295,17 @@ void Engine::RegisterComponent(Component* c) {
   c->ticking_ = true;
   c->tickIndex_ = components_.size();
   components_.push_back(c);
+  auto& bucket = byType_[&c->GetType()];
+  c->typeIndex_ = bucket.size();
+  bucket.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
   if (!c->ticking_) return;
   c->ticking_ = false;
   if (c->tickIndex_ < components_.size() && components_[c->tickIndex_] == c) components_[c->tickIndex_] = nullptr;
+  auto it = byType_.find(&c->GetType());
+  if (it != byType_.end() && c->typeIndex_ < it->second.size() && it->second[c->typeIndex_] == c) it->second[c->typeIndex_] = nullptr;
   componentsDirty_ = true;
 }
 
@@ -409,6 +431,10 @@ void Engine::CompactComponents() {
   if (!componentsDirty_) return;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->tickIndex_ = i;
+  for (auto& [type, list] : byType_) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->typeIndex_ = i;
+  }
   componentsDirty_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -90,27 +91,22 @@ class Engine {
   void CancelInvokes(const Component* c, std::string_view method = {});
   bool IsInvoking(const Component* c, std::string_view method) const;
 
-  // Every live component in loaded scenes (persistent included, templates excluded), creation order.
+  // Every live component of a type (or a type derived from it) in loaded scenes, persistent ones
+  // included, templates excluded; by type, then creation order. Costs the number of such components.
   template <class T> std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(T::StaticType())) out.push_back(static_cast<T*>(c));
+    ForEachOfType(T::StaticType(), includeInactive, [&](Component* c) { out.push_back(static_cast<T*>(c)); return true; });
     return out;
   }
-  template <class T> T* FindFirst(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(T::StaticType())) return static_cast<T*>(c);
-    return nullptr;
-  }
+  template <class T> T* FindFirst(bool includeInactive = false) const { return static_cast<T*>(FindFirst(T::StaticType(), includeInactive)); }
   Component* FindFirst(const TypeInfo& type, bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(type)) return c;
-    return nullptr;
+    Component* found = nullptr;
+    ForEachOfType(type, includeInactive, [&](Component* c) { found = c; return false; });
+    return found;
   }
   std::vector<Component*> FindAll(const TypeInfo& type, bool includeInactive = false) const {
     std::vector<Component*> out;
-    for (Component* c : components_)
-      if (c && !c->destroyed_ && Visible(c, includeInactive) && c->GetType().IsA(type)) out.push_back(c);
+    ForEachOfType(type, includeInactive, [&](Component* c) { out.push_back(c); return true; });
     return out;
   }
   GameObject* FindObjectByName(std::string_view name) const;
@@ -140,6 +136,17 @@ class Engine {
   struct PendingInvoke { Ref<Component> target; std::string method; double due; double rate; uint64_t seq; };
 
   static bool Visible(const Component* c, bool includeInactive);
+  // Calls fn for each live component of the type or a derived one until fn returns false.
+  template <class F> void ForEachOfType(const TypeInfo& type, bool includeInactive, F&& fn) const {
+    for (const TypeInfo* t : DerivedTypes(type)) {
+      auto it = byType_.find(t);
+      if (it == byType_.end()) continue;
+      for (Component* c : it->second)
+        if (c && !c->destroyed_ && Visible(c, includeInactive) && !fn(c)) return;
+    }
+  }
+  // The type and every registered type derived from it (cached).
+  static const std::vector<const TypeInfo*>& DerivedTypes(const TypeInfo& type);
   void BeginFrameTime();
   void RunFixedSteps();
   void RunStartPass();
@@ -166,6 +173,8 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<Component*> components_;
+  // Live components by their exact type, for finding by type without a scan of everything.
+  std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
   bool componentsDirty_ = false;
   std::vector<PendingDestroy> destroys_;
   std::vector<PendingInvoke> invokes_;

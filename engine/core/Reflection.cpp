@@ -61,6 +61,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
   return it == Types().end() ? nullptr : it->second;
 }
 
+size_t TypeRegistry::Count() { return Types().size(); }
+
 std::vector<const TypeInfo*> TypeRegistry::All() {
   std::vector<const TypeInfo*> out;
   for (auto& [k, v] : Types()) out.push_back(v);

@@ -111,6 +111,7 @@ class TypeRegistry {
   static void Register(TypeInfo* t);
   static const TypeInfo* Find(std::string_view name);
   static std::vector<const TypeInfo*> All();
+  static size_t Count();
 };
 
 template <class T>

@@ -228,6 +228,24 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndStopWithTheClock) {
   EXPECT_GT(E().Time().unscaledTime, 1.4);
 }
 
+TEST_F(LifecycleTest, FindingByTypeSeesDerivedTypesAndForgetsTheDead) {
+  Probe* a = MakeProbe("A");
+  auto* c = GameObject::Create("C")->AddComponent<Counter>();
+  Probe* b = MakeProbe("B");
+  b->GetGameObject()->SetActive(false);
+  EXPECT_EQ(FindObjectsOfType<Behaviour>().size(), 2u);
+  EXPECT_EQ(FindObjectsOfType<Behaviour>(true).size(), 3u);
+  EXPECT_EQ(FindObjectOfType<Counter>(), c);
+  DestroyImmediate(a->GetGameObject());
+  EXPECT_EQ(FindObjectsOfType<Probe>(true), (std::vector<Probe*>{b}));
+  Step();  // the end-of-frame compaction keeps the index right
+  Probe* d = MakeProbe("D");
+  EXPECT_EQ(FindObjectsOfType<Probe>(true), (std::vector<Probe*>{b, d}));
+  Destroy(c->GetGameObject());
+  Step();
+  EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+}
+
 TEST_F(LifecycleTest, FrameTimeIsCappedAtAThirdOfASecond) {
   auto clock = std::make_shared<VirtualClock>();
   EngineOptions o;
