@@ -147,9 +147,10 @@ Routine MgrLevel::LoadAndWait(std::string scene) {
   co_await engine::WaitFor(op);
 }
 
-Routine MgrLevel::SendAndPoll(std::string scene, bool withProgress, std::shared_ptr<engine::AssetArchiveRequest>& req, bool& ok) {
+Routine MgrLevel::ReadArchive(std::string scene, bool withProgress, std::shared_ptr<engine::AssetArchive>& out) {
   Trace("send");
-  req = engine::AssetArchiveRequest::Send(streamingAssetsUrl + scene + engine::AssetArchive::kExtension);
+  // Each routine keeps its own request; the member only mirrors the latest for inspection.
+  auto req = engine::AssetArchiveRequest::Send(streamingAssetsUrl + scene + engine::AssetArchive::kExtension);
   currentRequest = req;
   Trace(withProgress ? "poll progress" : "poll");
   while (!req->IsDone()) {
@@ -158,11 +159,18 @@ Routine MgrLevel::SendAndPoll(std::string scene, bool withProgress, std::shared_
   }
   if (req->IsNetworkError() || req->IsHttpError() || !req->Archive()) {
     FailArchive(scene, req->Error());
-    ok = false;
     co_return;
   }
   engine::Log::Infof("{} load over !", scene);
-  ok = true;
+  out = req->TakeArchive();
+  out->RegisterScenes(engine::Engine::Current().Scenes());
+}
+
+void MgrLevel::ReleaseArchive(engine::AssetArchive& archive) {
+  Trace("unload");
+  // Frees the archive but keeps what was loaded out of it.
+  archive.Unload(false);
+  currentRequest.reset();
 }
 
 void MgrLevel::FailArchive(const std::string& scene, const std::string& error) {
@@ -259,32 +267,22 @@ Routine MgrLevel::LoadLoadingCustomFadeRoutine(std::string scene, float delay, f
 Routine MgrLevel::LoadStreamRoutine(std::string scene, float delay) {
   co_await WaitGame(delay, "delay");
   Cleanup();
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, true, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, true, archive);
+  if (!archive) co_return;
   co_await LoadAndWait(scene);
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
 }
 
 Routine MgrLevel::LoadCustomStreamRoutine(std::string scene, float delay, float wait) {
   co_await WaitGame(delay, "delay");
   Cleanup();
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, true, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, true, archive);
+  if (!archive) co_return;
   co_await WaitGame(wait, "wait");
   co_await LoadAndWait(scene);
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
   RaiseLoadedAndForgetHandlers(scene);
 }
 
@@ -293,17 +291,12 @@ Routine MgrLevel::LoadStreamFadeRoutine(std::string scene, float delay, bool fad
   co_await FadeTo();
   co_await WaitGame(0.3f, "wait 0.3");
   Cleanup();
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, true, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, true, archive);
+  if (!archive) co_return;
   co_await LoadAndWait(scene);
   if (fadeIn) co_await FadeFrom();
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
 }
 
 Routine MgrLevel::LoadLoadingCustomStreamRoutine(std::string scene, float delay, float wait) {
@@ -311,17 +304,12 @@ Routine MgrLevel::LoadLoadingCustomStreamRoutine(std::string scene, float delay,
   Cleanup();
   co_await LoadAndWait("Loading");
   co_await WaitGame(0.3f, "wait 0.3");
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, true, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, true, archive);
+  if (!archive) co_return;
   co_await WaitGame(wait, "wait");
   co_await LoadAndWait(scene);
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
   RaiseLoadedAndForgetHandlers(scene);
 }
 
@@ -332,19 +320,14 @@ Routine MgrLevel::LoadLoadingStreamFadeRoutine(std::string scene, float delay, f
   Cleanup();
   co_await LoadAndWait("Loading");
   co_await FadeFrom();
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, false, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, false, archive);
+  if (!archive) co_return;
   co_await WaitGame(wait, "wait");
   co_await FadeTo();
   co_await LoadAndWait(scene);
   co_await FadeFrom();
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
 }
 
 // Types 8 and 9 always cover the activation; type 10 only with fadeIn.
@@ -358,12 +341,9 @@ Routine MgrLevel::LoadLoadingCacheStreamRoutine(std::string scene, float delay, 
   Cleanup();
   co_await LoadAndWait("Loading");
   if (fadeOut) co_await FadeFrom();
-  std::shared_ptr<engine::AssetArchiveRequest> req;
-  bool ok = false;
-  co_await SendAndPoll(scene, false, req, ok);
-  if (!ok) co_return;
-  auto archive = req->TakeArchive();
-  archive->RegisterScenes(engine::Engine::Current().Scenes());
+  std::shared_ptr<engine::AssetArchive> archive;
+  co_await ReadArchive(scene, false, archive);
+  if (!archive) co_return;
   // The scene loads behind "Loading"; only its activation happens under the white cover.
   Trace("held load " + scene);
   auto op = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
@@ -378,9 +358,7 @@ Routine MgrLevel::LoadLoadingCacheStreamRoutine(std::string scene, float delay, 
   co_await WaitGame(0.3f, "wait 0.3");
   if (currentLoad == op) currentLoad.reset();
   if (fadeIn) co_await FadeFrom();
-  Trace("unload");
-  archive->Unload(false);
-  currentRequest.reset();
+  ReleaseArchive(*archive);
 }
 
 ENGINE_REGISTER_COMPONENT(MgrLevel)

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AssetArchive;
 class AssetArchiveRequest;
 class SceneLoadOperation;
 class Scene;
@@ -71,8 +72,9 @@ class MgrLevel : public engine::Behaviour {
   engine::Routine LoadAndWait(std::string scene);
   engine::Routine FadeTo();
   engine::Routine FadeFrom();
-  // Sends the scene's archive request and polls it; false (logged) on a read error.
-  engine::Routine SendAndPoll(std::string scene, bool withProgress, std::shared_ptr<engine::AssetArchiveRequest>& req, bool& ok);
+  // Reads the scene's archive and registers its scene; `out` stays empty (logged) on a read error.
+  engine::Routine ReadArchive(std::string scene, bool withProgress, std::shared_ptr<engine::AssetArchive>& out);
+  void ReleaseArchive(engine::AssetArchive& archive);
   void FailArchive(const std::string& scene, const std::string& error);
 
   engine::Routine LoadDirectRoutine(std::string scene, float delay);

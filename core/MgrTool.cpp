@@ -30,18 +30,18 @@ Routine MgrTool::EndOfFrameRoutine(std::function<void()> action) {
 
 void MgrTool::AddIntervalTimer(engine::GameObject* owner, std::function<void()> action, float minimum, float maximum) {
   IntervalTimer t;
-  t.owner = owner;
   t.callback = std::move(action);
-  t.minimum = minimum;
-  t.maximum = maximum;
-  t.interval = engine::Random::Range(minimum, maximum);
-  timers_.push_back(std::move(t));
+  AddTimer(std::move(t), owner, minimum, maximum);
 }
 
 void MgrTool::AddIntervalTimer(engine::GameObject* owner, std::function<void(float)> action, float minimum, float maximum) {
   IntervalTimer t;
-  t.owner = owner;
   t.callbackWithInterval = std::move(action);
+  AddTimer(std::move(t), owner, minimum, maximum);
+}
+
+void MgrTool::AddTimer(IntervalTimer t, engine::GameObject* owner, float minimum, float maximum) {
+  t.owner = owner;
   t.minimum = minimum;
   t.maximum = maximum;
   t.interval = engine::Random::Range(minimum, maximum);

@@ -121,6 +121,7 @@ class MgrTool : public engine::Behaviour {
 
  private:
   static engine::Routine EndOfFrameRoutine(std::function<void()> action);
+  void AddTimer(IntervalTimer t, engine::GameObject* owner, float minimum, float maximum);
   std::vector<IntervalTimer> timers_;
 };
 

@@ -490,58 +490,17 @@ GameObject* Engine::Instantiate(const GameObject* source, Transform* parent, boo
   return InstantiateImpl(source, parent, worldPositionStays, nullptr, nullptr);
 }
 
-GameObject* Engine::InstantiateImpl(const GameObject* source, Transform* parent, bool worldPositionStays,
-                                    const Vector3* position, const Quaternion* rotation) {
-  if (!source) {
-    Log::Error("Instantiate: the object to copy is missing");
-    return nullptr;
-  }
+GameObject* Engine::CopyDetached(const GameObject* source, std::vector<std::pair<const Component*, Component*>>& pairs) {
   CloneContext ctx;
-  std::vector<std::pair<const Component*, Component*>> pairs;
   GameObject* root = CloneTree(source, nullptr, ctx, pairs);
   // Fields after every object exists, so references inside the copy can follow it.
   for (auto& [from, to] : pairs)
     for (const TypeInfo* t = &from->GetType(); t; t = t->base)
       for (auto& f : t->fields) f.copy(to, from, ctx);
-  root->name_ += "(Clone)";
-  // Attach, then register and activate: Awake/OnEnable run before we return.
-  if (parent) {
-    root->scene_ = parent->GetGameObject()->scene_;
-    root->transform_->parent_ = parent;
-    parent->children_.push_back(root->transform_);
-    if (worldPositionStays) {
-      Vector3 wp = source->transform_->Position();
-      Quaternion wr = source->transform_->Rotation();
-      root->transform_->localPosition_ = parent->InverseTransformPoint(wp);
-      root->transform_->localRotation_ = (parent->Rotation().Inverse() * wr).Normalized();
-    }
-  } else {
-    root->scene_ = SceneForNewObjects();
-    root->scene_->roots_.push_back(root);
-  }
-  std::vector<Transform*> stack{root->transform_};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    t->GetGameObject()->scene_ = root->scene_;
-    t->MarkDirty();
-    for (Transform* c : t->children_) stack.push_back(c);
-  }
-  // A given pose is in place before Awake, as callers expect.
-  if (position && rotation) root->transform_->SetPositionAndRotation(*position, *rotation);
-  for (auto& [from, to] : pairs) RegisterComponent(to);
-  root->RefreshActive();
   return root;
 }
 
-GameObject* Engine::CloneForDocument(const GameObject* source, Transform* parent, Scene* scene, std::vector<Component*>& created) {
-  CloneContext ctx;
-  std::vector<std::pair<const Component*, Component*>> pairs;
-  GameObject* root = CloneTree(source, nullptr, ctx, pairs);
-  for (auto& [from, to] : pairs)
-    for (const TypeInfo* t = &from->GetType(); t; t = t->base)
-      for (auto& f : t->fields) f.copy(to, from, ctx);
-  root->scene_ = scene;
+void Engine::Attach(GameObject* root, Transform* parent, Scene* scene) {
   if (parent) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
@@ -556,6 +515,35 @@ GameObject* Engine::CloneForDocument(const GameObject* source, Transform* parent
     t->MarkDirty();
     for (Transform* c : t->children_) stack.push_back(c);
   }
+}
+
+GameObject* Engine::InstantiateImpl(const GameObject* source, Transform* parent, bool worldPositionStays,
+                                    const Vector3* position, const Quaternion* rotation) {
+  if (!source) {
+    Log::Error("Instantiate: the object to copy is missing");
+    return nullptr;
+  }
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  GameObject* root = CopyDetached(source, pairs);
+  root->name_ += "(Clone)";
+  // Attach, then register and activate: Awake/OnEnable run before we return.
+  Attach(root, parent, parent ? parent->GetGameObject()->scene_ : SceneForNewObjects());
+  if (parent && worldPositionStays) {
+    root->transform_->localPosition_ = parent->InverseTransformPoint(source->transform_->Position());
+    root->transform_->localRotation_ = (parent->Rotation().Inverse() * source->transform_->Rotation()).Normalized();
+    root->transform_->MarkDirty();
+  }
+  // A given pose is in place before Awake, as callers expect.
+  if (position && rotation) root->transform_->SetPositionAndRotation(*position, *rotation);
+  for (auto& [from, to] : pairs) RegisterComponent(to);
+  root->RefreshActive();
+  return root;
+}
+
+GameObject* Engine::CloneForDocument(const GameObject* source, Transform* parent, Scene* scene, std::vector<Component*>& created) {
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  GameObject* root = CopyDetached(source, pairs);
+  Attach(root, parent, scene);
   for (auto& [from, to] : pairs) created.push_back(to);
   return root;
 }

@@ -158,6 +158,10 @@ class Engine {
   void CompactComponents();
   GameObject* InstantiateImpl(const GameObject* source, Transform* parent, bool worldPositionStays, const Vector3* position,
                               const Quaternion* rotation);
+  // A copy of the tree with its fields, attached nowhere, registered nowhere.
+  GameObject* CopyDetached(const GameObject* source, std::vector<std::pair<const Component*, Component*>>& pairs);
+  // Puts a detached tree under parent (or at the root of scene) and into that scene.
+  void Attach(GameObject* root, Transform* parent, Scene* scene);
   GameObject* CloneTree(const GameObject* src, Transform* parent, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs);
 
   EngineOptions options_;
