@@ -8,6 +8,8 @@
 #include "core/FadeScene.h"
 #include "core/MgrLevel.h"
 #include "core/MgrTool.h"
+#include "core/QuitApp.h"
+#include "engine/input/FingerGestures.h"
 #include "engine/core/Engine.h"
 #include "engine/io/AssetArchive.h"
 #include "support/EngineTest.h"
@@ -45,7 +47,7 @@ class LevelTest : public engine::test::EngineTest {
       WriteArchive(a / "StreamingAssets" / "next.bundle", "next.json", kScene);
       for (int mode : {0, 1}) {
         std::ofstream(a / "Resources" / (std::string("AppMode") + std::to_string(mode) + ".json"))
-            << R"({"object": {"name": "App", "components": [{"type": "App", "_ExportModel": 1, "_AssetType": )" << mode << R"(}],
+            << R"({"object": {"name": "App", "components": [{"type": "App", "_ExportModel": 1, "_FingerGesture": {"template": "Prefabs/FingerGestures"}, "_AssetType": )" << mode << R"(}],
                   "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
                                {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})";
       }
@@ -211,6 +213,27 @@ TEST_F(LevelTest, AFailedArchiveReadFreesTheLoaderAndUncoversTheScreen) {
   EXPECT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::LoadingCacheStreamFadeAsync));
   RunLoad("next");
   EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
+}
+
+TEST_F(LevelTest, TheBackKeyHandlerIsGoneOnceARequestIsAccepted) {
+  UseMode(0);
+  auto* quit = GameObject::Create("Back Key")->AddComponent<QuitApp>();
+  engine::Ref<QuitApp> ref(quit);
+  ASSERT_TRUE(level_->LoadLevel("next", 2, LevelLoadType::LoadingCacheStreamFadeAsync));
+  Step();
+  EXPECT_FALSE(ref) << "gone at once, long before the old scene is replaced";
+  EXPECT_EQ(E().Scenes().ActiveSceneName(), "");
+}
+
+TEST_F(LevelTest, GesturesAreOnAgainAfterALoad) {
+  UseMode(0);
+  engine::FingerGestures* g = engine::FingerGestures::Instance();
+  ASSERT_NE(g, nullptr);
+  App::GetMgrTool()->DisableGestures(true);
+  ASSERT_FALSE(g->Enabled());
+  ASSERT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::Default));
+  RunLoad("next");
+  EXPECT_TRUE(engine::FingerGestures::Instance()->Enabled());
 }
 
 class FaderTest : public engine::test::EngineTest {
