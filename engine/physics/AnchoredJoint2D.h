@@ -30,6 +30,15 @@ class AnchoredJoint2D : public Joint2D {
   // The anchors in Box2D's body frames; resolves the automatic connected anchor (and stores it).
   b2Vec2 LocalAnchorOwn() const;
   b2Vec2 LocalAnchorConnected(b2Body* own, b2Body* connected);
+  // The part every joint definition shares: the two bodies, both anchors and whether they collide.
+  template <class Def>
+  void FillBodiesAndAnchors(Def& d, b2Body* own, b2Body* connected) {
+    d.bodyA = own;
+    d.bodyB = connected;
+    d.localAnchorA = LocalAnchorOwn();
+    d.localAnchorB = LocalAnchorConnected(own, connected);
+    d.collideConnected = EnableCollision();
+  }
 
  private:
   Vector2 anchor_;

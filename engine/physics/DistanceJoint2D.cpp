@@ -12,11 +12,7 @@ void DistanceJoint2D::Reflect(TypeBuilder<DistanceJoint2D>& t) {
 
 b2Joint* DistanceJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
   b2DistanceJointDef d;
-  d.bodyA = own;
-  d.bodyB = connected;
-  d.localAnchorA = LocalAnchorOwn();
-  d.localAnchorB = LocalAnchorConnected(own, connected);
-  d.collideConnected = EnableCollision();
+  FillBodiesAndAnchors(d, own, connected);
   if (autoConfigureDistance_) distance_ = b2Distance(own->GetWorldPoint(d.localAnchorA), connected->GetWorldPoint(d.localAnchorB));
   float len = std::max(distance_, b2_linearSlop);
   d.length = len;

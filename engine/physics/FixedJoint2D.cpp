@@ -10,12 +10,8 @@ void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {
 
 b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
   b2WeldJointDef d;
-  d.bodyA = own;
-  d.bodyB = connected;
-  d.localAnchorA = LocalAnchorOwn();
-  d.localAnchorB = LocalAnchorConnected(own, connected);
+  FillBodiesAndAnchors(d, own, connected);
   d.referenceAngle = connected->GetAngle() - own->GetAngle();
-  d.collideConnected = EnableCollision();
   if (frequency_ > 0) b2AngularStiffness(d.stiffness, d.damping, frequency_, std::max(dampingRatio_, 0.0f), own, connected);
   return world.CreateJoint(&d);
 }

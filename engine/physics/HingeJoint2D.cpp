@@ -25,12 +25,8 @@ void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
   b2RevoluteJointDef d;
-  d.bodyA = own;
-  d.bodyB = connected;
-  d.localAnchorA = LocalAnchorOwn();
-  d.localAnchorB = LocalAnchorConnected(own, connected);
+  FillBodiesAndAnchors(d, own, connected);
   d.referenceAngle = connected->GetAngle() - own->GetAngle();
-  d.collideConnected = EnableCollision();
   d.enableLimit = useLimits_;
   LimitsRad(limits_, d.lowerAngle, d.upperAngle);
   d.enableMotor = useMotor_;

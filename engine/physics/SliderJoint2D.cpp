@@ -16,12 +16,8 @@ void SliderJoint2D::Reflect(TypeBuilder<SliderJoint2D>& t) {
 
 b2Joint* SliderJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
   b2PrismaticJointDef d;
-  d.bodyA = own;
-  d.bodyB = connected;
-  d.localAnchorA = LocalAnchorOwn();
-  d.localAnchorB = LocalAnchorConnected(own, connected);
+  FillBodiesAndAnchors(d, own, connected);
   d.referenceAngle = connected->GetAngle() - own->GetAngle();
-  d.collideConnected = EnableCollision();
   if (autoConfigureAngle_) {
     b2Vec2 span = connected->GetWorldPoint(d.localAnchorB) - own->GetWorldPoint(d.localAnchorA);
     if (span.LengthSquared() > b2_linearSlop * b2_linearSlop) angle_ = std::atan2(span.y, span.x) * Mathf::Rad2Deg;

@@ -12,11 +12,7 @@ void WheelJoint2D::Reflect(TypeBuilder<WheelJoint2D>& t) {
 
 b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
   b2WheelJointDef d;
-  d.bodyA = own;
-  d.bodyB = connected;
-  d.localAnchorA = LocalAnchorOwn();
-  d.localAnchorB = LocalAnchorConnected(own, connected);
-  d.collideConnected = EnableCollision();
+  FillBodiesAndAnchors(d, own, connected);
   float a = suspension_.angle * Mathf::Deg2Rad;
   d.localAxisA = own->GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
   if (suspension_.frequency > 0)
