@@ -88,16 +88,19 @@ void AnimationState::SetCurrent(int track, std::shared_ptr<TrackEntry> entry) {
   pending_.push_back({Kind::Start, entry, {}});
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+const AnimationData* AnimationState::FindForTrack(int track, const std::string& name) const {
   if (track < 0) {
     Log::Errorf("Skeleton '{}': track {} out of range", data_->Name(), track);
     return nullptr;
   }
   const AnimationData* anim = data_->FindAnimation(name);
-  if (!anim) {
-    Log::Errorf("Animation not found: {} (skeleton '{}')", name, data_->Name());
-    return nullptr;
-  }
+  if (!anim) Log::Errorf("Animation not found: {} (skeleton '{}')", name, data_->Name());
+  return anim;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+  const AnimationData* anim = FindForTrack(track, name);
+  if (!anim) return nullptr;
   Track& tr = TrackAt(track);
   tr.queue.clear();
   auto e = NewEntry(track, anim, loop, tr.current.get());
@@ -107,15 +110,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
-  if (track < 0) {
-    Log::Errorf("Skeleton '{}': track {} out of range", data_->Name(), track);
-    return nullptr;
-  }
-  const AnimationData* anim = data_->FindAnimation(name);
-  if (!anim) {
-    Log::Errorf("Animation not found: {} (skeleton '{}')", name, data_->Name());
-    return nullptr;
-  }
+  const AnimationData* anim = FindForTrack(track, name);
+  if (!anim) return nullptr;
   Track& tr = TrackAt(track);
   std::shared_ptr<TrackEntry> last = tr.queue.empty() ? tr.current : tr.queue.back();
   auto e = NewEntry(track, anim, loop, last.get());

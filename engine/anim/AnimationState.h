@@ -94,6 +94,8 @@ class AnimationState {
   Event<TrackEntry*, const SkeletonEvent*> eventFired;
 
  private:
+  // The animation for a request on a track; none (logged) for a bad track or an unknown name.
+  const AnimationData* FindForTrack(int track, const std::string& name) const;
   struct Track {
     std::shared_ptr<TrackEntry> current;
     std::vector<std::shared_ptr<TrackEntry>> queue;
