@@ -57,13 +57,10 @@ const char* kNoService = "HTTP is not available";
 
 }  // namespace
 
-Routine MgrTool::GetRequestRoutine(std::string url, std::optional<WebFields> query, WebCallback callback) {
-  if (query) {
-    // Escaped, so that a value holding "&" or "=" can never add or change parameters.
-    url += "?";
-    for (auto& [key, value] : *query) url += engine::EscapeUrlQuery(key) + "=" + engine::EscapeUrlQuery(value) + "&";
-  }
-  RequestScope request(HttpRequest::Get(url));
+namespace {
+// Sends the request and reports (error, text) to the callback once it ends.
+Routine SendAndReport(std::shared_ptr<HttpRequest> r, MgrTool::WebCallback callback) {
+  RequestScope request(std::move(r));
   if (!Send(request.Get())) {
     if (callback) callback(std::string(kNoService), std::nullopt);
     co_return;
@@ -76,20 +73,19 @@ Routine MgrTool::GetRequestRoutine(std::string url, std::optional<WebFields> que
     callback(std::nullopt, request->Text());
   }
 }
+}  // namespace
+
+Routine MgrTool::GetRequestRoutine(std::string url, std::optional<WebFields> query, WebCallback callback) {
+  if (query) {
+    // Escaped, so that a value holding "&" or "=" can never add or change parameters.
+    url += "?";
+    for (auto& [key, value] : *query) url += engine::EscapeUrlQuery(key) + "=" + engine::EscapeUrlQuery(value) + "&";
+  }
+  return SendAndReport(HttpRequest::Get(url), std::move(callback));
+}
 
 Routine MgrTool::PostFormRoutine(std::string url, WebFields form, WebCallback callback) {
-  RequestScope request(HttpRequest::PostForm(url, form));
-  if (!Send(request.Get())) {
-    if (callback) callback(std::string(kNoService), std::nullopt);
-    co_return;
-  }
-  co_await engine::WaitFor(request.Get());
-  if (Failed(*request)) {
-    engine::Log::Error(ErrorText(*request));
-    if (callback) callback(ErrorText(*request), std::nullopt);
-  } else if (callback) {
-    callback(std::nullopt, request->Text());
-  }
+  return SendAndReport(HttpRequest::PostForm(url, form), std::move(callback));
 }
 
 void MgrTool::PostForm(std::string url, WebFields form, TextCallback success, TextCallback failure) {
