@@ -156,24 +156,23 @@ void AimedCannon::AimAtScreenPoint(engine::Vector2 screen) {
   if (!plan.valid) return;
   flightTime = plan.flightTime;
   launchVelocity = plan.velocity;
-  const engine::Vector3 v = launchVelocity;
+  LayPreview(p, launchVelocity, flightTime, g, nodes, GunPosZhuanDong.Get());
+}
 
-  const size_t n = nodes.size();
+void AimedCannon::LayPreview(engine::Vector3 p, engine::Vector3 v, float flight, float g,
+                             const std::vector<engine::Ref<engine::GameObject>>& dots, engine::GameObject* barrel) {
+  const size_t n = dots.size();
   for (size_t k = 0; k < n; ++k) {
-    engine::GameObject* dot = nodes[k].Get();
+    engine::GameObject* dot = dots[k].Get();
     if (!dot) continue;
-    const float r = static_cast<float>(k) / static_cast<float>(n) * flightTime;
+    const float r = static_cast<float>(k) / static_cast<float>(n) * flight;
     const float drop = 0.5f * g * r * r;
     dot->GetTransform()->SetPosition(p + engine::Vector3{r * v.x, r * v.y + drop, 0});
     // The slope uses the same half-g-r-squared term as the height (not g r): the dots lean a little
     // less than the arc, as they always have.
-    euler_ = {0, 0, ballistics::SlopeDegrees(v.y + drop, v.x)};
-    dot->GetTransform()->SetEulerAngles(euler_);
+    dot->GetTransform()->SetEulerAngles({0, 0, ballistics::SlopeDegrees(v.y + drop, v.x)});
   }
-  if (engine::GameObject* barrel = GunPosZhuanDong.Get()) {
-    euler_ = {0, 0, ballistics::SlopeDegrees(v.y, v.x)};
-    barrel->GetTransform()->SetEulerAngles(euler_);
-  }
+  if (barrel) barrel->GetTransform()->SetEulerAngles({0, 0, ballistics::SlopeDegrees(v.y, v.x)});
 }
 
 void AimedCannon::FadeDots(float alpha, float seconds) {

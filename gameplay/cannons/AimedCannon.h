@@ -73,6 +73,11 @@ class AimedCannon : public engine::Behaviour {
   // Fades every aim dot out over 1 s.
   void FadeOutAimDots();
 
+  // Lays the dots along the arc from `p` with launch velocity `v` over `flight` seconds and turns the
+  // barrel (when set) to the launch angle.
+  static void LayPreview(engine::Vector3 p, engine::Vector3 v, float flight, float g,
+                         const std::vector<engine::Ref<engine::GameObject>>& dots, engine::GameObject* barrel);
+
   // Where a screen point lies in the play plane as the cannons see it: the world point at depth 14
   // in front of the main camera, z set to 0. False without a main camera.
   static bool ScreenToAimPoint(engine::Vector2 screen, engine::Vector3& out);
@@ -92,7 +97,6 @@ class AimedCannon : public engine::Behaviour {
   void FadeDots(float alpha, float seconds);
 
  private:
-  engine::Vector3 euler_;
   bool warnedNoCamera_ = false;
 };
 

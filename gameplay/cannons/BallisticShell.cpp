@@ -55,7 +55,7 @@ void BallisticShell::FixedUpdate() {
 void BallisticShell::OnTriggerEnter2D(engine::Collider2D* other) { CatchIfCatcher(other); }
 
 bool BallisticShell::CatchIfCatcher(engine::Collider2D* other) {
-  if (!other || !other->CompareTag(kCatcherTag)) return false;
+  if (!ReturnsToPool() || !other || !other->CompareTag(kCatcherTag)) return false;
   ReturnToPool();
   return true;
 }

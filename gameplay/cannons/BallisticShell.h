@@ -38,6 +38,9 @@ class BallisticShell : public engine::Behaviour {
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
+  // Whether the catcher takes this shell back to the pool (stand-alone shells stay where they fall).
+  virtual bool ReturnsToPool() const { return true; }
+
   // How many launches this shell has had; a pooled shell's flights are told apart by it.
   uint32_t LaunchCount() const { return launches_; }
 
