@@ -116,10 +116,15 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
   ASSERT_TRUE(StepUntil([&] { return (shell = engine::FindObjectOfType<PaoDanScript>()) != nullptr; }, 1));
   const float startY = shell->GetTransform()->Position().y;
   float peak = startY;
+  int frames = 0;
   bool burst = StepUntil([&] {
     peak = std::max(peak, shell->GetTransform()->Position().y);
+    if (++frames == 35) render->CaptureScreenshot((shotDir / "cannon_flight.png").string());
     return !shell->GetGameObject()->ActiveSelf();
   }, 4);
+  Step(6);
+  render->CaptureScreenshot((shotDir / "cannon_burst.png").string());
+  Step();
   ASSERT_TRUE(burst) << "the shell ended its flight";
   EXPECT_GT(peak, startY + 2) << "it flew an arc";
   EXPECT_TRUE(shell->deal) << "it burst on the statue (not in the catcher)";
@@ -149,7 +154,9 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
   engine::GameObject* fallen = engine::GameObject::Find("NewLine" + std::to_string(kept));
   ASSERT_NE(fallen, nullptr);
   const float fallenY = fallen->GetTransform()->GetChild(0)->Position().y;
-  StepSeconds(1);
+  StepSeconds(0.5);
+  render->CaptureScreenshot((shotDir / "vine_break.png").string());
+  StepSeconds(0.5);
   EXPECT_LT(fallen->GetTransform()->GetChild(0)->Position().y, fallenY - 2) << "the lower part falls";
   EXPECT_EQ(SceneObjectPool::Instance().IdleCount("huodan"), 1u);
 }
