@@ -22,6 +22,7 @@
 #include "gameplay/splash/ShuiLiuScript.h"
 #include "gameplay/splash/SplashTrigger.h"
 #include "gameplay/water/WaterSurface.h"
+#include "gameplay/water/WaterFixture.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -156,6 +157,27 @@ TEST_F(SplashTest, AGunMountFallingInAgainSplashesAgainWithVariantOneEveryTime) 
     EXPECT_EQ(playing[0], "gun_mount_fall_water1");
     engine::DestroyImmediate(mount);
   }
+}
+
+class RealWaterSplashTest : public test::WaterFixture {};
+
+TEST_F(RealWaterSplashTest, ASplashTriggerRipplesTheRealWaterAtTheEntry) {
+  ASSERT_TRUE(App::EnsureInstance());
+  SceneObjectPool::ClearInstance();
+  Water2D* water = MakeWater2D([](Water2D& w) { w.idleWaveForce = 0; });
+  Step();
+  GameObject* go = GameObject::Create("Splash");
+  auto* trigger = go->AddComponent<LuoShuiHelpScript>();
+  trigger->waterSurface = water;
+  trigger->hight = -0.5f;
+  trigger->width = 1;
+  GameObject* mount = GameObject::Create("Mount");
+  mount->SetTag("TuoBan");
+  mount->GetTransform()->SetPosition({3, 5, 0});
+  trigger->OnTriggerEnter2D(mount->AddComponent<engine::BoxCollider2D>());
+  // The node under x = 3 takes the strength; the nodes far away stay still.
+  EXPECT_NEAR(water->Nodes()[133].velocity, -0.5f, 0.02f);
+  EXPECT_FLOAT_EQ(water->Nodes()[100].velocity, 0);
 }
 
 TEST_F(SplashTest, APlankSplashIsAOneShotOfTheFirstOrSecondWoodSound) {
