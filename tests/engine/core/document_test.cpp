@@ -138,6 +138,7 @@ TEST_F(DocumentTest, NumbersAFieldCannotHoldFailNamingTheObjectAndField) {
       {"scale", R"({"objects": [{"name": "A", "scale": 1e300}]})", {"'A'", "'scale'", "out of range"}},
       {"angular drag", R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "angularDrag": 1e39}]}]})", {"'A'", "Rigidbody2D", "field 'angularDrag'", "out of range"}},
       {"float field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -3.5e38}]}]})", {"field 'speed'", "out of range"}},
+      {"inline material", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "sharedMaterial": {"friction": 1e39}}]}]})", {"field 'sharedMaterial'", "\"friction\" must be a number from 0"}},
       {"vector field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, 2, 1e39]}]}]})", {"field 'offset'", "out of range"}},
       {"whole number too big", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967301}]}]})", {"field 'count'", "out of range"}},
       {"whole number in a list", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, -9223372036854775808]}]}]})", {"field 'numbers'", "out of range"}},
