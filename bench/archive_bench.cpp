@@ -58,6 +58,21 @@ const std::vector<uint8_t>& SceneArchive(int n) {
   return made.back().second;
 }
 
+// libzip's own open with its consistency check, the floor under BM_ArchiveOpen.
+void BM_ZipOpenOnly(benchmark::State& state) {
+  const auto& bytes = SceneArchive(int(state.range(0)));
+  for (auto _ : state) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY | (state.range(1) ? ZIP_CHECKCONS : 0), &err);
+    benchmark::DoNotOptimize(z);
+    zip_discard(z);
+    zip_error_fini(&err);
+  }
+}
+BENCHMARK(BM_ZipOpenOnly)->ArgsProduct({{2000, 20000}, {0, 1}})->ArgNames({"entries", "checkcons"})->Unit(benchmark::kMillisecond);
+
 void BM_ArchiveOpen(benchmark::State& state) {
   engine::Log::SetEcho(false);
   const auto& bytes = SceneArchive(int(state.range(0)));

@@ -31,6 +31,9 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// A scene archive's documents: "NAME.json" at the top.
+bool IsSceneEntry(std::string_view name) { return name.ends_with(".json") && name.find('/') == std::string_view::npos; }
+
 std::string_view WithoutExtension(std::string_view path) {
   auto slash = path.rfind('/');
   auto dot = path.rfind('.');
@@ -85,7 +88,12 @@ bool AssetArchive::IndexAndVerify(std::string* why) {
     // entry must fail the archive read, not come out later as a good scene.
     if (!ReadEntry(zip_uint64_t(i), scratch, why)) return false;
     size_t at = entries_.size();
-    entries_.push_back({std::string(v), zip_uint64_t(i)});
+    entries_.push_back({std::string(v), zip_uint64_t(i), {}, false});
+    // A scene document is kept from this read for RegisterScenes, so it is not inflated twice.
+    if (IsSceneEntry(v)) {
+      entries_.back().text.assign(scratch.begin(), scratch.end());
+      entries_.back().hasText = true;
+    }
     exact_.try_emplace(entries_.back().name, at);
     loose_.try_emplace(Lower(v), at);
     loose_.try_emplace(Lower(WithoutExtension(v)), at);
@@ -221,14 +229,21 @@ int AssetArchive::RegisterScenes(SceneManager& scenes) {
   // Entries by index: looking each one up by name again made this quadratic in the entry count.
   std::vector<uint8_t> bytes;
   for (size_t i = 0; zip_ && i < entries_.size(); ++i) {
-    const std::string& entry = entries_[i].name;
-    if (!entry.ends_with(".json") || entry.find('/') != std::string::npos) continue;
-    std::string why;
-    if (!ReadEntry(entries_[i].index, bytes, &why)) {
-      Log::Errorf("Archive {}: {}", name_, why);
-      continue;
+    Entry& e = entries_[i];
+    const std::string& entry = e.name;
+    if (!IsSceneEntry(entry)) continue;
+    std::string text;
+    if (e.hasText) {
+      text = std::move(e.text);
+      e.hasText = false;
+    } else {
+      std::string why;
+      if (!ReadEntry(e.index, bytes, &why)) {
+        Log::Errorf("Archive {}: {}", name_, why);
+        continue;
+      }
+      text.assign(bytes.begin(), bytes.end());
     }
-    std::string text(bytes.begin(), bytes.end());
     std::string scene = entry.substr(0, entry.size() - 5);
     scenes.RegisterDocument(scene, std::move(text), name_ + kExtension + ":" + entry);
     // The manager belongs to the engine; a release after that engine is gone must not touch it.
@@ -250,6 +265,9 @@ void AssetArchive::Unload(bool unloadAllObjects) {
   }
   bytes_.clear();
   bytes_.shrink_to_fit();
+  entries_.clear();
+  exact_.clear();
+  loose_.clear();
   auto tracked = std::exchange(tracked_, {});
   if (unloadAllObjects)
     for (auto& r : tracked) r();

@@ -87,7 +87,9 @@ class AssetArchive {
  private:
   struct Entry {
     std::string name;
-    uint64_t index;  // in the zip
+    uint64_t index;     // in the zip
+    std::string text;   // a scene document as read when the archive opened, until registered
+    bool hasText;
   };
   AssetArchive() = default;
   bool IndexAndVerify(std::string* why);
