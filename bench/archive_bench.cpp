@@ -115,10 +115,13 @@ std::vector<std::string> NamesOf(zip_t* z) {
 void BM_ArchiveRegistration_NameWalk(benchmark::State& state) {
   const auto& bytes = SceneArchive(int(state.range(0)));
   for (auto _ : state) {
+    // Opening is timed by BM_ZipOpenOnly; only the registration counts here, as in BM_ArchiveRegistration.
+    state.PauseTiming();
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    state.ResumeTiming();
     std::vector<std::pair<std::string, std::string>> docs;
     for (auto& entry : NamesOf(z)) {
       if (!entry.ends_with(".json")) continue;
@@ -138,8 +141,10 @@ void BM_ArchiveRegistration_NameWalk(benchmark::State& state) {
       if (!replaced) docs.emplace_back(scene, std::move(text));
     }
     benchmark::DoNotOptimize(docs.size());
+    state.PauseTiming();
     zip_discard(z);
     zip_error_fini(&err);
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_ArchiveRegistration_NameWalk)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
