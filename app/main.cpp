@@ -45,7 +45,7 @@ bool ParseInt(const char* text, long long lo, long long hi, long long& out) {
   return r.ec == std::errc() && r.ptr == end && out >= lo && out <= hi;
 }
 
-// The longest run we accept: about 46 days at 60 frames a second, so frame numbers stay far from
+// The longest run we accept: about 52 days at 60 frames a second, so frame numbers stay far from
 // the integer limits (a tap's release is scheduled two frames after its frame).
 constexpr long long kMaxFrames = 1LL << 28;
 // Pixels of an injected tap: anything beyond any real screen is a typo.
