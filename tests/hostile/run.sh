@@ -23,13 +23,16 @@ expect() {
     echo "hostile run $case: sanitizer or assertion report"; cat "$out"; exit 1
   fi
 }
+repeat() {  # text count: the text that many times, without line breaks
+  yes "$1" | head -n "$2" | tr -d '\n'
+}
 nested() {  # levels: a scene with objects nested that deep
-  python3 -c "import sys; n=int(sys.argv[1]); print('{\"objects\": [' + '{\"name\": \"N\", \"children\": [' * n + ']}' * n + ']}')" "$1"
+  printf '{"objects": ['; repeat '{"name": "N", "children": [' "$1"; repeat ']}' "$1"; printf ']}\n'
 }
 
 case "$case" in
   prefs_nested)
-    python3 -c "print('{\"a\": ' + '[' * 100000 + ']' * 100000 + '}')" >"$work/data/prefs.json"
+    { printf '{"a": '; repeat '[' 100000; repeat ']' 100000; printf '}'; } >"$work/data/prefs.json"
     run 0 --frames 30 --data-dir "$work/data"
     expect "prefs.json is corrupt \(it is nested more than 64 levels deep\)" "ran 30 frames"
     [ -f "$work/data/prefs.json.corrupt" ] || { echo "not kept aside"; exit 1; } ;;
