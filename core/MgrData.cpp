@@ -1,8 +1,6 @@
 #include "core/MgrData.h"
 
-#include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpModule.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -40,34 +39,10 @@ constexpr int kRequestRedirects = 2;
 
 std::string DataFolder(const char* name) { return (engine::Engine::Current().GetPaths().DataDir() / name).string(); }
 
-// Write to a temporary file beside the target, flush it to disk, then rename over the target: a
-// reader (or the next run after a crash) sees the old file or the new one, never half of one.
+// A reader (or the next run after a crash) sees the old file or the new one, never half of one;
+// the temporary file is made exclusively, never through a link planted in the cache folder.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string& error) {
-  static std::atomic<uint64_t> counter{0};
-  const std::string tmp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    error = std::strerror(errno);
-    return false;
-  }
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-  ok = std::fflush(f) == 0 && ok;
-  ok = ok && fsync(fileno(f)) == 0;
-  if (!ok) error = std::strerror(errno);
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  std::error_code ec;
-  if (ok) {
-    fs::rename(tmp, path, ec);
-    if (ec) {
-      ok = false;
-      error = ec.message();
-    }
-  }
-  if (!ok) fs::remove(tmp, ec);
-  return ok;
+  return engine::WriteFileAtomic(path, std::string_view(static_cast<const char*>(data), size), &error);
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& error) {
@@ -441,6 +416,18 @@ void MgrData::ClearImageCaches() {
   for (const std::string& d : {GetAdTexCacheDir(), GetIconsCacheDir(), GetPlusTexCacheDir(), GetGameTexCacheDir()})
     MgrTool::ClearDirectory(d);
 }
+
+int MgrData::RemoveStaleCacheTemps() {
+  int removed = 0;
+  for (const std::string& d : {GetAdJsonCacheDir(), GetAdtopJsonCacheDir(), GetPlusJsonCacheDir(), GetGameJsonCacheDir(),
+                               GetJsonCacheDir(static_cast<JsonCacheKind>(-1)), GetAdTexCacheDir(), GetIconsCacheDir(),
+                               GetPlusTexCacheDir(), GetGameTexCacheDir()})
+    removed += engine::RemoveStaleTempFiles(d);
+  if (removed > 0) engine::Log::Infof("[JsonCodingLoader] removed {} unfinished download file(s) left by an earlier run", removed);
+  return removed;
+}
+
+void MgrData::Awake() { RemoveStaleCacheTemps(); }
 
 ENGINE_REGISTER_COMPONENT(MgrData)
 

@@ -117,6 +117,12 @@ class MgrData : public engine::Behaviour {
   // Empty the four JSON cache folders, respectively the four image cache folders.
   static void ClearJsonCaches();
   static void ClearImageCaches();
+  // Removes the temporary files that a run killed mid-download left in every cache folder
+  // ("<file>.tmp<pid>-<n>" of processes that are gone); done when the manager wakes. Returns how many.
+  static int RemoveStaleCacheTemps();
+
+ protected:
+  void Awake() override;
 
  private:
   static engine::Routine LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::string relativePath,

@@ -1,5 +1,8 @@
 // Field kinds known to the document loader. Add a FieldCodec specialisation for a new kind.
 #pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +12,33 @@
 #include "engine/core/Reflection.h"
 
 namespace engine {
+
+namespace detail {
+// Document numbers, checked against what the field can hold: 1e39 would turn into an infinite
+// float, and an infinite position or drag makes the physics abort, so it fails the document instead.
+template <class T>
+T FiniteNumber(const Json& j, LoadContext& ctx, const char* notANumber = "expected a number") {
+  if (!j.is_number()) ctx.Fail(notANumber);
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+    ctx.Fail("the number " + j.dump() + " is out of range");
+  return static_cast<T>(d);
+}
+template <class T>
+T WholeNumber(const Json& j, LoadContext& ctx, const char* notAWholeNumber = "expected a whole number") {
+  if (!j.is_number_integer()) ctx.Fail(notAWholeNumber);
+  const auto max = static_cast<uint64_t>(std::numeric_limits<T>::max());
+  bool fits;
+  if (j.is_number_unsigned()) {
+    fits = j.get<uint64_t>() <= max;
+  } else {
+    int64_t v = j.get<int64_t>();
+    fits = v >= 0 ? static_cast<uint64_t>(v) <= max : std::is_signed_v<T> && v >= static_cast<int64_t>(std::numeric_limits<T>::min());
+  }
+  if (!fits) ctx.Fail("the number " + j.dump() + " is out of range");
+  return j.get<T>();
+}
+}  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
@@ -22,8 +52,7 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected a whole number");
-    v = j.get<T>();
+    v = detail::WholeNumber<T>(j, ctx);
   }
   static void Copy(T& d, const T& s, CloneContext&) { d = s; }
 };
@@ -31,8 +60,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(T& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number");
-    v = j.get<T>();
+    v = detail::FiniteNumber<T>(j, ctx);
   }
   static void Copy(T& d, const T& s, CloneContext&) { d = s; }
 };
@@ -41,8 +69,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Read(T& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number_integer()) ctx.Fail("expected an enumeration number");
-    v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+    v = static_cast<T>(detail::WholeNumber<std::underlying_type_t<T>>(j, ctx, "expected an enumeration number"));
   }
   static void Copy(T& d, const T& s, CloneContext&) { d = s; }
 };
@@ -57,10 +84,7 @@ struct FieldCodec<std::string> {
 };
 
 namespace detail {
-inline float Num(const Json& j, LoadContext& ctx) {
-  if (!j.is_number()) ctx.Fail("expected a number in the list");
-  return j.get<float>();
-}
+inline float Num(const Json& j, LoadContext& ctx) { return FiniteNumber<float>(j, ctx, "expected a number in the list"); }
 inline void ExpectArray(const Json& j, size_t minN, size_t maxN, LoadContext& ctx, const char* what) {
   if (!j.is_array() || j.size() < minN || j.size() > maxN) ctx.Fail(std::string("expected ") + what);
 }

@@ -34,18 +34,17 @@ void SceneManager::DestroyAll() {
 }
 
 void SceneManager::RegisterDocument(const std::string& name, std::string text, std::string origin) {
-  for (auto& d : docs_)
-    if (d.first == name) { d.second = {std::move(text), std::move(origin)}; return; }
-  docs_.emplace_back(name, Doc{std::move(text), std::move(origin)});
+  docs_[name] = Doc{std::move(text), std::move(origin)};
 }
 
-void SceneManager::UnregisterDocument(const std::string& name) {
-  std::erase_if(docs_, [&](auto& d) { return d.first == name; });
-}
+void SceneManager::UnregisterDocument(const std::string& name) { docs_.erase(name); }
 
 bool SceneManager::ReadDocument(const std::string& name, std::string& text, std::string& origin) const {
-  for (auto& d : docs_)
-    if (d.first == name) { text = d.second.text; origin = d.second.origin; return true; }
+  if (auto it = docs_.find(name); it != docs_.end()) {
+    text = it->second.text;
+    origin = it->second.origin;
+    return true;
+  }
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
   auto file = engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json"));
   if (file.empty()) return false;
@@ -59,8 +58,7 @@ bool SceneManager::ReadDocument(const std::string& name, std::string& text, std:
 }
 
 bool SceneManager::SceneExists(const std::string& name) const {
-  for (auto& d : docs_)
-    if (d.first == name) return true;
+  if (docs_.count(name)) return true;
   if (name.empty() || name.find('/') != std::string::npos) return false;
   return !engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json")).empty();
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -94,7 +95,8 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> prototypes_;
-  std::vector<std::pair<std::string, Doc>> docs_;
+  // By name: archives register thousands of scenes, and a list walked per registration was quadratic.
+  std::unordered_map<std::string, Doc> docs_;
   std::string pendingSync_;
   bool hasPendingSync_ = false;
   std::vector<std::shared_ptr<SceneLoadOperation>> async_;

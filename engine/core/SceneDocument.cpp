@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
+// Objects below objects: the builder recurses per level, and a document nested thousands deep
+// would run the stack out. Real scenes stay below a dozen levels.
+constexpr int kMaxObjectDepth = 256;
+
 bool IsOneOf(const std::string& k, std::initializer_list<const char*> keys) {
   for (const char* x : keys)
     if (k == x) return true;
@@ -52,10 +57,10 @@ bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* er
       if (!IsOneOf(it.key(), {"objects", "object", "comment"})) Fail("unknown top-level key '" + it.key() + "'");
     if (isTemplate) {
       if (!doc.contains("object")) Fail("a template needs \"object\"");
-      tops_.push_back(BuildObject(doc["object"], nullptr, ""));
+      tops_.push_back(BuildObject(doc["object"], nullptr, "", 1));
     } else {
       if (!doc.contains("objects") || !doc["objects"].is_array()) Fail("a scene needs a list \"objects\"");
-      for (auto& o : doc["objects"]) tops_.push_back(BuildObject(o, nullptr, ""));
+      for (auto& o : doc["objects"]) tops_.push_back(BuildObject(o, nullptr, "", 1));
     }
     // Fields after every object exists, so references may point forward.
     for (auto& [c, j, where] : fieldJobs_) ReadFields(c, *j, where, true);
@@ -88,8 +93,10 @@ void SceneBuilder::Discard() {
   created_.clear();
 }
 
-GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const std::string& parentPath) {
+GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const std::string& parentPath, int depth) {
   where_ = parentPath.empty() ? std::string("top level") : "object '" + parentPath + "'";
+  if (depth > kMaxObjectDepth)
+    Fail("objects are nested more than " + std::to_string(kMaxObjectDepth) + " levels deep; the document is refused");
   if (!j.is_object()) Fail("expected an object description");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (!IsOneOf(it.key(), {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children",
@@ -132,8 +139,9 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
     go->tag_ = j["tag"].get<std::string>();
   }
   if (j.contains("layer")) {
-    if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31) Fail("\"layer\" must be 0 to 31");
-    go->layer_ = j["layer"].get<int>();
+    const Json& l = j["layer"];
+    if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31) Fail("\"layer\" must be 0 to 31");
+    go->layer_ = l.get<int>();
   }
   if (j.contains("active")) {
     if (!j["active"].is_boolean()) Fail("\"active\" must be true or false");
@@ -143,7 +151,7 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
   if (j.contains("components")) AddComponents(j["components"], go, path);
   if (j.contains("children")) {
     if (!j["children"].is_array()) Fail("\"children\" must be a list");
-    for (auto& c : j["children"]) BuildObject(c, go->transform_, path);
+    for (auto& c : j["children"]) BuildObject(c, go->transform_, path, depth + 1);
     where_ = "object '" + path + "'";
   }
   if (j.contains("overrides")) {
@@ -155,27 +163,29 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
 
 void SceneBuilder::ApplyTransform(const Json& j, GameObject* go) {
   Transform* t = go->transform_;
-  auto num = [this](const Json& v) {
-    if (!v.is_number()) Fail("expected a number");
-    return v.get<float>();
-  };
+  auto num = [this](const Json& v) { return detail::FiniteNumber<float>(v, *this); };
+  const std::string objectWhere = where_;
   if (j.contains("position")) {
+    where_ = objectWhere + ": field 'position'";
     const Json& p = j["position"];
     if (!p.is_array() || p.size() < 2 || p.size() > 3) Fail("\"position\" must be [x, y] or [x, y, z]");
     t->localPosition_ = {num(p[0]), num(p[1]), p.size() > 2 ? num(p[2]) : 0.0f};
   }
   if (j.contains("rotation")) {
+    where_ = objectWhere + ": field 'rotation'";
     const Json& r = j["rotation"];
-    if (r.is_number()) t->localRotation_ = Quaternion::Euler(0, 0, r.get<float>());
+    if (r.is_number()) t->localRotation_ = Quaternion::Euler(0, 0, num(r));
     else if (r.is_array() && r.size() == 3) t->localRotation_ = Quaternion::Euler(num(r[0]), num(r[1]), num(r[2]));
     else Fail("\"rotation\" must be a z angle or [x, y, z] in degrees");
   }
   if (j.contains("scale")) {
+    where_ = objectWhere + ": field 'scale'";
     const Json& s = j["scale"];
-    if (s.is_number()) { float v = s.get<float>(); t->localScale_ = {v, v, v}; }
+    if (s.is_number()) { float v = num(s); t->localScale_ = {v, v, v}; }
     else if (s.is_array() && (s.size() == 2 || s.size() == 3)) t->localScale_ = {num(s[0]), num(s[1]), s.size() > 2 ? num(s[2]) : 1.0f};
     else Fail("\"scale\" must be a number, [x, y] or [x, y, z]");
   }
+  where_ = objectWhere;
   t->MarkDirty();
 }
 

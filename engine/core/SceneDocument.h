@@ -12,7 +12,8 @@
 //            "components": [...], "children": [...]}
 // References: {"ref": "id"} (object or component id), {"ref": "id/Child/Sub"} (a path below an object),
 //            {"path": "Root/Child"} (from the document's top), {"template": "Prefabs/x"}, or null.
-// Any inconsistency fails the whole document with one message naming the file, object and field.
+// Any inconsistency fails the whole document with one message naming the file, object and field;
+// so do numbers a float cannot hold (1e39) and objects nested more than 256 levels deep.
 #pragma once
 #include <string>
 #include <tuple>
@@ -49,7 +50,7 @@ class SceneBuilder final : public LoadContext {
  private:
   SceneBuilder(std::string file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
   bool Run(const std::string& text, bool isTemplate, std::string* error, bool quiet = false);
-  GameObject* BuildObject(const Json& j, Transform* parent, const std::string& path);
+  GameObject* BuildObject(const Json& j, Transform* parent, const std::string& path, int depth);
   void ApplyTransform(const Json& j, GameObject* go);
   void AddComponents(const Json& list, GameObject* go, const std::string& path);
   void ReadFields(Component* c, const Json& j, const std::string& where, bool skipReserved);

@@ -1,6 +1,7 @@
 #include "engine/core/SceneEvent.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -61,12 +62,10 @@ void SceneEventBase::ReadCalls(const Json& j, LoadContext& ctx, ArgKind dynamicK
           ctx.Fail("method '" + method + "' takes no argument");
           break;
         case ArgKind::Int:
-          if (!a.is_number_integer()) ctx.Fail("method '" + method + "' takes a whole number");
-          pc.arg = a.get<int>();
+          pc.arg = detail::WholeNumber<int>(a, ctx, ("method '" + method + "' takes a whole number").c_str());
           break;
         case ArgKind::Float:
-          if (!a.is_number()) ctx.Fail("method '" + method + "' takes a number");
-          pc.arg = a.get<float>();
+          pc.arg = detail::FiniteNumber<float>(a, ctx, ("method '" + method + "' takes a number").c_str());
           break;
         case ArgKind::String:
           if (!a.is_string()) ctx.Fail("method '" + method + "' takes a string");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Finite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -16,9 +17,22 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; MarkDirty(); }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); MarkDirty(); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; MarkDirty(); }
+void Transform::SetLocalPosition(Vector3 p) {
+  if (!IsFinite(p)) return RejectNonFinite("Transform.SetLocalPosition", Name());
+  localPosition_ = p;
+  MarkDirty();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+  Quaternion n = q.Normalized();
+  if (!IsFinite(n)) return RejectNonFinite("Transform.SetLocalRotation", Name());
+  localRotation_ = n;
+  MarkDirty();
+}
+void Transform::SetLocalScale(Vector3 s) {
+  if (!IsFinite(s)) return RejectNonFinite("Transform.SetLocalScale", Name());
+  localScale_ = s;
+  MarkDirty();
+}
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
   if (dirty_) {
@@ -36,20 +50,28 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  // Checked after the conversion too: under a parent scaled to nothing there is no local point.
+  Vector3 local = parent_ && IsFinite(p) ? parent_->InverseTransformPoint(p) : p;
+  if (!IsFinite(local)) return RejectNonFinite("Transform.SetPosition", Name());
+  localPosition_ = local;
   MarkDirty();
 }
 
 Quaternion Transform::Rotation() const { return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ ? (parent_->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  Quaternion local = parent_ ? (parent_->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  if (!IsFinite(local)) return RejectNonFinite("Transform.SetRotation", Name());
+  localRotation_ = local;
   MarkDirty();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = parent_ ? (parent_->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  Vector3 localP = parent_ && IsFinite(p) ? parent_->InverseTransformPoint(p) : p;
+  Quaternion localQ = parent_ ? (parent_->Rotation().Inverse() * q).Normalized() : q.Normalized();
+  if (!IsFinite(localP) || !IsFinite(localQ)) return RejectNonFinite("Transform.SetPositionAndRotation", Name());
+  localPosition_ = localP;
+  localRotation_ = localQ;
   MarkDirty();
 }
 

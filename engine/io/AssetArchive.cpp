@@ -25,11 +25,14 @@ std::unordered_map<std::type_index, LoaderEntry>& Loaders() {
   return l;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
+
+// A scene archive's documents: "NAME.json" at the top.
+bool IsSceneEntry(std::string_view name) { return name.ends_with(".json") && name.find('/') == std::string_view::npos; }
 
 std::string_view WithoutExtension(std::string_view path) {
   auto slash = path.rfind('/');
@@ -64,7 +67,81 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(std::string name, std::vector<u
   }
   zip_error_fini(&err);
   a->zip_ = z;
+  std::string why;
+  if (!a->IndexAndVerify(&why)) {
+    if (error) *error = "damaged archive: " + why;
+    return nullptr;
+  }
   return a;
+}
+
+bool AssetArchive::IndexAndVerify(std::string* why) {
+  auto* z = static_cast<zip_t*>(zip_);
+  zip_int64_t n = zip_get_num_entries(z, 0);
+  std::vector<uint8_t> scratch;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const char* s = zip_get_name(z, zip_uint64_t(i), 0);
+    if (!s) continue;
+    std::string_view v(s);
+    if (v.empty() || v.back() == '/') continue;
+    // Read every entry to its end once: only there does libzip compare the CRC, and a damaged
+    // entry must fail the archive read, not come out later as a good scene.
+    if (!ReadEntry(zip_uint64_t(i), scratch, why)) return false;
+    size_t at = entries_.size();
+    entries_.push_back({std::string(v), zip_uint64_t(i), {}, false});
+    // A scene document is kept from this read for RegisterScenes, so it is not inflated twice.
+    if (IsSceneEntry(v)) {
+      entries_.back().text.assign(scratch.begin(), scratch.end());
+      entries_.back().hasText = true;
+    }
+    exact_.try_emplace(entries_.back().name, at);
+    loose_.try_emplace(Lower(v), at);
+    loose_.try_emplace(Lower(WithoutExtension(v)), at);
+  }
+  return true;
+}
+
+bool AssetArchive::ReadEntry(uint64_t index, std::vector<uint8_t>& out, std::string* why) const {
+  auto* z = static_cast<zip_t*>(zip_);
+  const char* name = zip_get_name(z, index, 0);
+  std::string entry = name ? name : "?";
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    if (why) *why = "cannot read the size of \"" + entry + "\"";
+    return false;
+  }
+  if (st.size > kMaxEntryBytes) {
+    if (why) *why = "\"" + entry + "\" is too large";
+    return false;
+  }
+  zip_file_t* f = zip_fopen_index(z, index, 0);
+  if (!f) {
+    if (why) *why = "cannot open \"" + entry + "\": " + zip_strerror(z);
+    return false;
+  }
+  // One byte more than declared: reading up to the end is what makes libzip check the CRC, and
+  // an entry longer than its header says is damaged too.
+  out.resize(size_t(st.size) + 1);
+  zip_uint64_t got = 0;
+  bool ok = true;
+  while (got < out.size()) {
+    zip_int64_t r = zip_fread(f, out.data() + got, out.size() - got);
+    if (r < 0) {
+      ok = false;
+      break;
+    }
+    if (r == 0) break;
+    got += zip_uint64_t(r);
+  }
+  std::string zipWhy = ok ? std::string() : zip_file_strerror(f);
+  zip_fclose(f);
+  if (!ok || got != st.size) {
+    if (why) *why = "\"" + entry + "\" is damaged" + (zipWhy.empty() ? std::string() : " (" + zipWhy + ")");
+    return false;
+  }
+  out.resize(size_t(st.size));
+  return true;
 }
 
 AssetArchive::~AssetArchive() {
@@ -74,46 +151,31 @@ AssetArchive::~AssetArchive() {
 std::vector<std::string> AssetArchive::EntryNames() const {
   std::vector<std::string> names;
   if (!zip_) return names;
-  auto* z = static_cast<zip_t*>(zip_);
-  zip_int64_t n = zip_get_num_entries(z, 0);
-  for (zip_int64_t i = 0; i < n; ++i)
-    if (const char* s = zip_get_name(z, zip_uint64_t(i), 0)) {
-      std::string_view v(s);
-      if (!v.empty() && v.back() != '/') names.emplace_back(v);
-    }
+  names.reserve(entries_.size());
+  for (auto& e : entries_) names.push_back(e.name);
   return names;
 }
 
+const AssetArchive::Entry* AssetArchive::Find(std::string_view asset) const {
+  if (!zip_ || asset.empty()) return nullptr;
+  if (auto it = exact_.find(std::string(asset)); it != exact_.end()) return &entries_[it->second];
+  // The first entry, in archive order, whose name or name without extension matches ignoring case.
+  if (auto it = loose_.find(Lower(asset)); it != loose_.end()) return &entries_[it->second];
+  return nullptr;
+}
+
 std::optional<std::string> AssetArchive::FindEntry(std::string_view asset) const {
-  if (!zip_ || asset.empty()) return std::nullopt;
-  auto names = EntryNames();
-  for (auto& n : names)
-    if (n == asset) return n;
-  for (auto& n : names)
-    if (EqualsIgnoreCase(n, asset) || EqualsIgnoreCase(WithoutExtension(n), asset)) return n;
+  if (const Entry* e = Find(asset)) return e->name;
   return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> AssetArchive::LoadBytes(std::string_view asset) const {
-  auto entry = FindEntry(asset);
-  if (!entry) return std::nullopt;
-  auto* z = static_cast<zip_t*>(zip_);
-  zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat(z, entry->c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes) {
-    Log::Errorf("Archive {}: cannot read the size of \"{}\"", name_, *entry);
-    return std::nullopt;
-  }
-  zip_file_t* f = zip_fopen(z, entry->c_str(), 0);
-  if (!f) {
-    Log::Errorf("Archive {}: cannot open \"{}\": {}", name_, *entry, zip_strerror(z));
-    return std::nullopt;
-  }
-  std::vector<uint8_t> out(st.size);
-  zip_int64_t got = st.size ? zip_fread(f, out.data(), st.size) : 0;
-  zip_fclose(f);
-  if (got < 0 || zip_uint64_t(got) != st.size) {
-    Log::Errorf("Archive {}: \"{}\" is damaged", name_, *entry);
+  const Entry* e = Find(asset);
+  if (!e) return std::nullopt;
+  std::vector<uint8_t> out;
+  std::string why;
+  if (!ReadEntry(e->index, out, &why)) {
+    Log::Errorf("Archive {}: {}", name_, why);
     return std::nullopt;
   }
   return out;
@@ -164,12 +226,26 @@ GameObject* AssetArchive::LoadTemplate(std::string_view asset) {
 
 int AssetArchive::RegisterScenes(SceneManager& scenes) {
   int n = 0;
-  for (auto& entry : EntryNames()) {
-    if (!entry.ends_with(".json") || entry.find('/') != std::string::npos) continue;
-    auto text = LoadText(entry);
-    if (!text) continue;
+  // Entries by index: looking each one up by name again made this quadratic in the entry count.
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; zip_ && i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    const std::string& entry = e.name;
+    if (!IsSceneEntry(entry)) continue;
+    std::string text;
+    if (e.hasText) {
+      text = std::move(e.text);
+      e.hasText = false;
+    } else {
+      std::string why;
+      if (!ReadEntry(e.index, bytes, &why)) {
+        Log::Errorf("Archive {}: {}", name_, why);
+        continue;
+      }
+      text.assign(bytes.begin(), bytes.end());
+    }
     std::string scene = entry.substr(0, entry.size() - 5);
-    scenes.RegisterDocument(scene, std::move(*text), name_ + kExtension + ":" + entry);
+    scenes.RegisterDocument(scene, std::move(text), name_ + kExtension + ":" + entry);
     // The manager belongs to the engine; a release after that engine is gone must not touch it.
     Engine* owner = Engine::CurrentOrNull();
     Track([owner, &scenes, scene] {
@@ -189,6 +265,9 @@ void AssetArchive::Unload(bool unloadAllObjects) {
   }
   bytes_.clear();
   bytes_.shrink_to_fit();
+  entries_.clear();
+  exact_.clear();
+  loose_.clear();
   auto tracked = std::exchange(tracked_, {});
   if (unloadAllObjects)
     for (auto& r : tracked) r();

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -35,7 +36,8 @@ class AssetArchive {
   // The archive name for one asset: the name URL-query-escaped, with every "%" removed.
   static std::string ArchiveNameFor(std::string_view assetName);
 
-  // Opens an archive held in memory. Null (with `error` set) when the bytes are not a zip archive.
+  // Opens an archive held in memory. Null (with `error` set) when the bytes are not a zip archive
+  // or an entry is damaged (every entry is read through once and its CRC checked).
   static std::shared_ptr<AssetArchive> Open(std::string name, std::vector<uint8_t> bytes, std::string* error = nullptr);
 
   ~AssetArchive();
@@ -83,11 +85,26 @@ class AssetArchive {
   static void RegisterLoader(std::type_index type, BytesLoader load, Releaser release);
 
  private:
+  struct Entry {
+    std::string name;
+    uint64_t index;     // in the zip
+    std::string text;   // a scene document as read when the archive opened, until registered
+    bool hasText;
+  };
   AssetArchive() = default;
+  bool IndexAndVerify(std::string* why);
+  bool ReadEntry(uint64_t index, std::vector<uint8_t>& out, std::string* why) const;
+  const Entry* Find(std::string_view asset) const;
+
   std::string name_;
   std::vector<uint8_t> bytes_;  // libzip reads straight from here
   void* zip_ = nullptr;         // zip_t*
   std::vector<std::function<void()>> tracked_;
+  // File entries in archive order, and lookups into it: exact names, and lower-cased names with
+  // and without extension (first entry wins, as a walk in archive order would find it).
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> exact_;
+  std::unordered_map<std::string, size_t> loose_;
 };
 
 // Reads an archive through a URL ("file://..." for StreamingAssets), as an AsyncOperation with

@@ -1,13 +1,12 @@
 #include "engine/io/Preferences.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 
 namespace engine {
 
@@ -15,32 +14,87 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { 
 
 Preferences& Preferences::Get() { return Engine::Current().Prefs(); }
 
+namespace {
+// The file holds a few dozen flat keys. Anything near these limits is not ours: a file nested
+// thousands deep made saving recurse until the stack ran out (on every start, before the file
+// could be replaced), and a huge one or a device made the start read for ever.
+constexpr size_t kMaxFileBytes = 4u << 20;
+constexpr int kMaxDepth = 64;
+
+bool NestedDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// Text that is not UTF-8 cannot be written as JSON; invalid sequences become U+FFFD, exactly as
+// the JSON writer replaces them.
+std::string ValidUtf8(const std::string& s, bool* changed) {
+  std::string quoted = nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string out = nlohmann::json::parse(quoted).get<std::string>();
+  *changed = out != s;
+  return out;
+}
+}  // namespace
+
+bool Preferences::Parse(std::string_view text, nlohmann::json& out, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (text.size() > kMaxFileBytes) return fail("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  if (NestedDeeperThan(text, kMaxDepth)) return fail("it is nested more than " + std::to_string(kMaxDepth) + " levels deep");
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return fail("it is not a JSON object");
+  out = std::move(parsed);
+  return true;
+}
+
 void Preferences::Load() {
+  RemoveStaleTempFiles(file_.parent_path());
+  std::string why;
+  bool missing = false;
+  std::optional<std::string> text = ReadRegularFile(file_, kMaxFileBytes, &why, &missing);
+  if (missing) return;
+  if (text && Parse(*text, data_, &why)) return;
+  data_ = nlohmann::json::object();
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (in && !parsed.is_discarded() && parsed.is_object()) {
-    data_ = std::move(parsed);
+  auto status = std::filesystem::symlink_status(file_, ec);
+  if (!std::filesystem::is_regular_file(status)) {
+    // A link, FIFO or device is never read or copied; the next save puts a file in its place.
+    Log::Errorf("Preferences file {} cannot be used ({}); started with empty preferences", file_.string(), why);
     return;
   }
-  // Keep the unreadable file for inspection instead of overwriting it with the next change.
+  // Keep the unreadable file for inspection instead of overwriting it with the next change. Moved,
+  // not copied: it may be large.
   std::filesystem::path aside = file_;
   aside += ".corrupt";
-  for (int i = 1; std::filesystem::exists(aside, ec); ++i) {
+  for (int i = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++i) {
     aside = file_;
     aside += ".corrupt" + std::to_string(i);
   }
-  std::filesystem::copy_file(file_, aside, ec);
+  std::filesystem::rename(file_, aside, ec);
   if (ec) {
-    Log::Errorf("Preferences file {} is unreadable and could not be kept aside ({}); starting empty", file_.string(), ec.message());
+    Log::Errorf("Preferences file {} is unreadable ({}) and could not be kept aside ({}); starting empty", file_.string(), why,
+                ec.message());
   } else {
     keptAside_ = aside;
-    Log::Errorf("Preferences file {} is corrupt; kept it as {} and started with empty preferences", file_.string(), aside.string());
+    Log::Errorf("Preferences file {} is corrupt ({}); kept it as {} and started with empty preferences", file_.string(), why,
+                aside.string());
   }
-  data_ = nlohmann::json::object();
 }
 
 bool Preferences::HasKey(const std::string& key) const { return data_.contains(key); }
@@ -60,38 +114,47 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
   return it != data_.end() && it->is_string() ? it->get<std::string>() : def;
 }
 
-void Preferences::SetInt(const std::string& key, int v) { data_[key] = v; Save(); }
-void Preferences::SetFloat(const std::string& key, float v) { data_[key] = static_cast<double>(v); Save(); }
-void Preferences::SetString(const std::string& key, const std::string& v) { data_[key] = v; Save(); }
+void Preferences::SetInt(const std::string& key, int v) { bool c; data_[ValidUtf8(key, &c)] = v; Save(); }
+void Preferences::SetFloat(const std::string& key, float v) {
+  bool c;
+  // JSON has no infinity or NaN: they would be written as null and read back as the default.
+  if (!std::isfinite(v)) {
+    Log::Warningf("Preferences: {} for \"{}\" is not a number that can be stored; ignored", v, key);
+    return;
+  }
+  data_[ValidUtf8(key, &c)] = static_cast<double>(v);
+  Save();
+}
+void Preferences::SetString(const std::string& key, const std::string& v) {
+  bool keyChanged = false, valueChanged = false;
+  std::string k = ValidUtf8(key, &keyChanged), value = ValidUtf8(v, &valueChanged);
+  if (keyChanged || valueChanged)
+    Log::Warningf("Preferences: the {} of \"{}\" is not valid UTF-8; stored with U+FFFD in place of the bad bytes",
+                  valueChanged ? "value" : "key", k);
+  data_[k] = value;
+  Save();
+}
 void Preferences::DeleteKey(const std::string& key) {
   if (data_.erase(key)) Save();
 }
 void Preferences::DeleteAll() { data_ = nlohmann::json::object(); Save(); }
 
 bool Preferences::Save() {
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  auto tmp = file_;
-  tmp += ".tmp";
-  std::string text = data_.dump(1);
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    Log::Errorf("Cannot write preferences to {}", tmp.string());
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    // The setters already replace bad bytes; replacing here as well means a save never throws on them.
+    std::string text = data_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string why;
+    if (!WriteFileAtomic(file_, text, &why)) {
+      Log::Errorf("Cannot write preferences to {}: {}", file_.string(), why);
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    Log::Errorf("Cannot write preferences to {}: {}", file_.string(), e.what());
     return false;
   }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) {
-    std::filesystem::rename(tmp, file_, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::filesystem::remove(tmp, ec);
-    Log::Errorf("Cannot write preferences to {}", file_.string());
-  }
-  return ok;
 }
 
 }  // namespace engine

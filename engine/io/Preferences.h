@@ -1,9 +1,13 @@
 // Key-value preferences stored as JSON in the writable data folder, written atomically on every change.
 // A corrupt or unreadable file is logged and kept aside; the game then starts with empty preferences.
+// Only a regular file of at most 4 MiB, nested at most 64 levels, is read; a link, FIFO or device in
+// its place is left unread and replaced by the next save. Text that is not UTF-8 is stored with
+// U+FFFD in place of the bad bytes. Saving never throws.
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -30,6 +34,10 @@ class Preferences {
 
   // The current engine's preferences, as game code reaches them.
   static Preferences& Get();
+
+  // The reading rules on a file's text: a JSON object within the size and depth limits. False
+  // (with the reason) for anything else; `out` is then unchanged.
+  static bool Parse(std::string_view text, nlohmann::json& out, std::string* why = nullptr);
 
  private:
   void Load();

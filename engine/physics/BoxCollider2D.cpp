@@ -1,10 +1,13 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/core/Finite.h"
+
 namespace engine {
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
 
 void BoxCollider2D::SetSize(Vector2 s) {
+  if (!IsFinite(s)) return RejectNonFinite("BoxCollider2D.SetSize", Name());
   if (s == size_) return;
   size_ = s;
   ShapeChanged();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Finite.h"
+
 namespace engine {
 
 void CapsuleCollider2D::Reflect(TypeBuilder<CapsuleCollider2D>& t) {
@@ -10,6 +12,7 @@ void CapsuleCollider2D::Reflect(TypeBuilder<CapsuleCollider2D>& t) {
 }
 
 void CapsuleCollider2D::SetSize(Vector2 s) {
+  if (!IsFinite(s)) return RejectNonFinite("CapsuleCollider2D.SetSize", Name());
   if (s == size_) return;
   size_ = s;
   ShapeChanged();

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Finite.h"
+
 namespace engine {
 
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); }
 
 void CircleCollider2D::SetRadius(float r) {
+  if (!IsFinite(r)) return RejectNonFinite("CircleCollider2D.SetRadius", Name());
   if (r == radius_) return;
   radius_ = r;
   ShapeChanged();

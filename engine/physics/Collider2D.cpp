@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Finite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -111,6 +113,18 @@ void Collider2D::Rebuild() {
     Collider2D* self;
     b2FixtureDef def;
     void Add(const b2Shape& shape) override {
+      // Box2D's mass and inertia overflow on shapes reaching this far (and then assert): such a
+      // shape is left out, like one scaled to nothing.
+      constexpr float kMaxExtent = 1e5f;
+      b2AABB box;
+      b2Transform identity;
+      identity.SetIdentity();
+      shape.ComputeAABB(&box, identity, 0);
+      if (!box.IsValid() || std::fabs(box.lowerBound.x) > kMaxExtent || std::fabs(box.lowerBound.y) > kMaxExtent ||
+          std::fabs(box.upperBound.x) > kMaxExtent || std::fabs(box.upperBound.y) > kMaxExtent) {
+        Log::Warningf("{} on '{}': a shape reaching beyond {} units is left out", self->GetType().name, self->Name(), kMaxExtent);
+        return;
+      }
       def.shape = &shape;
       self->fixtures_.push_back(self->b2body_->CreateFixture(&def));
     }
@@ -162,6 +176,7 @@ void Collider2D::SetIsTrigger(bool on) {
 }
 
 void Collider2D::SetOffset(Vector2 o) {
+  if (!IsFinite(o)) return RejectNonFinite("Collider2D.SetOffset", Name());
   if (o == offset_) return;
   offset_ = o;
   ShapeChanged();
@@ -173,6 +188,7 @@ void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
 }
 
 void Collider2D::SetDensity(float d) {
+  if (!IsFinite(d)) return RejectNonFinite("Collider2D.SetDensity", Name());
   if (d == density_) return;
   density_ = d;
   ShapeChanged();

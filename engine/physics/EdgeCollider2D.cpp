@@ -1,10 +1,13 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/core/Finite.h"
+
 namespace engine {
 
 void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::points_); }
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
+  if (!IsFinite(points)) return RejectNonFinite("EdgeCollider2D.SetPoints", Name());
   points_ = std::move(points);
   ShapeChanged();
 }

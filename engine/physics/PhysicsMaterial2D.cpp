@@ -20,8 +20,9 @@ bool PhysicsMaterial2D::FromJson(const Json& j, PhysicsMaterial2D& out, std::str
       error = "unknown physics material key '" + k + "'";
       return false;
     }
-    if (!it->is_number() || it->get<float>() < 0) {
-      error = "physics material \"" + k + "\" must be a number of at least 0";
+    // 1e39 would read as an infinite friction, which the contact solver turns into NaN.
+    if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 1e6)) {
+      error = "physics material \"" + k + "\" must be a number from 0 to 1000000";
       return false;
     }
     (k == "friction" ? out.friction : out.bounciness) = it->get<float>();

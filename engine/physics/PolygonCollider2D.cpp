@@ -1,5 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/core/Finite.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) { t.Field("points", &PolygonCollider2D::points_); }
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+  if (!IsFinite(points)) return RejectNonFinite("PolygonCollider2D.SetPoints", Name());
   points_ = std::move(points);
   ShapeChanged();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Finite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -186,6 +187,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 Vector2 Rigidbody2D::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+  if (!IsFinite(v)) return RejectNonFinite("Rigidbody2D.SetVelocity", Name());
   if (body_) body_->SetLinearVelocity(ToB2(v));
   else pendingVelocity_ = v;
 }
@@ -195,6 +197,7 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float deg) {
+  if (!IsFinite(deg)) return RejectNonFinite("Rigidbody2D.SetAngularVelocity", Name());
   if (body_) body_->SetAngularVelocity(deg * Mathf::Deg2Rad);
   else pendingAngularVelocity_ = deg;
 }
@@ -205,6 +208,7 @@ float Rigidbody2D::Mass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+  if (!IsFinite(mass)) return RejectNonFinite("Rigidbody2D.SetMass", Name());
   mass_ = std::max(mass, 0.0001f);
   useAutoMass_ = false;
   ApplyMass();
@@ -225,6 +229,7 @@ Vector2 Rigidbody2D::CenterOfMass() const { return body_ ? FromB2(body_->GetLoca
 Vector2 Rigidbody2D::WorldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : Position(); }
 
 void Rigidbody2D::SetGravityScale(float s) {
+  if (!IsFinite(s)) return RejectNonFinite("Rigidbody2D.SetGravityScale", Name());
   gravityScale_ = s;
   if (body_) {
     body_->SetGravityScale(s);
@@ -233,11 +238,13 @@ void Rigidbody2D::SetGravityScale(float s) {
 }
 
 void Rigidbody2D::SetDrag(float d) {
+  if (!IsFinite(d)) return RejectNonFinite("Rigidbody2D.SetDrag", Name());
   drag_ = NonNegative(d);
   if (body_) body_->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float d) {
+  if (!IsFinite(d)) return RejectNonFinite("Rigidbody2D.SetAngularDrag", Name());
   angularDrag_ = NonNegative(d);
   if (body_) body_->SetAngularDamping(angularDrag_);
 }
@@ -295,23 +302,27 @@ void Rigidbody2D::Sleep() {
 // ---- forces and moves ----
 
 void Rigidbody2D::AddForce(Vector2 f, ForceMode2D mode) {
+  if (!IsFinite(f)) return RejectNonFinite("Rigidbody2D.AddForce", Name());
   if (!body_) return;
   if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(f), true);
   else body_->ApplyForceToCenter(ToB2(f), true);
 }
 
 void Rigidbody2D::AddRelativeForce(Vector2 f, ForceMode2D mode) {
+  if (!IsFinite(f)) return RejectNonFinite("Rigidbody2D.AddRelativeForce", Name());
   if (!body_) return;
   AddForce(FromB2(body_->GetWorldVector(ToB2(f))), mode);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 f, Vector2 p, ForceMode2D mode) {
+  if (!IsFinite(f) || !IsFinite(p)) return RejectNonFinite("Rigidbody2D.AddForceAtPosition", Name());
   if (!body_) return;
   if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(ToB2(f), ToB2(p), true);
   else body_->ApplyForce(ToB2(f), ToB2(p), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+  if (!IsFinite(torque)) return RejectNonFinite("Rigidbody2D.AddTorque", Name());
   if (!body_) return;
   if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
   else body_->ApplyTorque(torque, true);
@@ -330,6 +341,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
+  if (!IsFinite(p)) return RejectNonFinite("Rigidbody2D.SetPosition", Name());
   Transform* t = GetTransform();
   if (!body_) {
     if (t) t->SetPosition({p.x, p.y, t->Position().z});
@@ -344,6 +356,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 }
 
 void Rigidbody2D::SetRotation(float deg) {
+  if (!IsFinite(deg)) return RejectNonFinite("Rigidbody2D.SetRotation", Name());
   Transform* t = GetTransform();
   float a = deg * Mathf::Deg2Rad;
   if (!body_) {
@@ -359,11 +372,13 @@ void Rigidbody2D::SetRotation(float deg) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {
+  if (!IsFinite(p)) return RejectNonFinite("Rigidbody2D.MovePosition", Name());
   hasMovePosition_ = true;
   moveTarget_ = p;
 }
 
 void Rigidbody2D::MoveRotation(float deg) {
+  if (!IsFinite(deg)) return RejectNonFinite("Rigidbody2D.MoveRotation", Name());
   hasMoveRotation_ = true;
   moveAngleTarget_ = deg * Mathf::Deg2Rad;
 }

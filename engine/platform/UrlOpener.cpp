@@ -20,6 +20,51 @@ std::string Lower(std::string_view s) {
   for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
+
+bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// An app's package name: "com.example.boat".
+bool IsPackage(std::string_view s) {
+  if (s.empty() || s.front() == '.' || s.back() == '.') return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return IsAlnum(c) || c == '.' || c == '_'; });
+}
+
+// Further query parameters: "&name=value" with plain characters only.
+bool IsPlainQuery(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return IsAlnum(c) || std::strchr("._-~=&%+", c); });
+}
+
+// "<prefix><package>[&more]", the shape of the Android stores' app pages.
+bool IsPackageLink(std::string_view rest, std::string_view prefix) {
+  if (!rest.starts_with(prefix)) return false;
+  rest.remove_prefix(prefix.size());
+  auto amp = rest.find('&');
+  return IsPackage(rest.substr(0, amp)) && (amp == std::string_view::npos || IsPlainQuery(rest.substr(amp)));
+}
+
+// "//host/.../app/...[?query]": an App Store page.
+bool IsAppStoreLink(std::string_view rest) {
+  if (!rest.starts_with("//")) return false;
+  rest.remove_prefix(2);
+  auto slash = rest.find('/');
+  if (slash == 0 || slash == std::string_view::npos) return false;
+  std::string_view host = rest.substr(0, slash);
+  if (!std::all_of(host.begin(), host.end(), [](char c) { return IsAlnum(c) || c == '.' || c == '-'; })) return false;
+  auto q = rest.find('?');
+  std::string_view path = rest.substr(slash, q == std::string_view::npos ? std::string_view::npos : q - slash);
+  if (!std::all_of(path.begin(), path.end(), [](char c) { return IsAlnum(c) || std::strchr("/._-~", c); })) return false;
+  if (path.find("/../") != std::string_view::npos || path.ends_with("/..")) return false;
+  if (path.find("/app/") == std::string_view::npos) return false;
+  return q == std::string_view::npos || IsPlainQuery(rest.substr(q + 1));
+}
+
+// Store links are handed to the store app as they are, so each must have its store's shape.
+bool IsStoreLinkShape(const std::string& scheme, std::string_view rest) {
+  if (scheme == "market" || scheme == "appmarket") return IsPackageLink(rest, "//details?id=");
+  if (scheme == "amzn") return IsPackageLink(rest, "//apps/android?p=") || IsPackageLink(rest, "//apps/android?asin=");
+  if (scheme == "itms-apps") return IsAppStoreLink(rest);
+  return false;
+}
 }  // namespace
 
 bool UrlOpener::IsAllowed(std::string_view url, std::string* reason) {
@@ -45,6 +90,7 @@ bool UrlOpener::IsAllowed(std::string_view url, std::string* reason) {
   for (const char* s : stores)
     if (scheme == s) {
       if (rest.empty()) return fail("store link without a target");
+      if (!IsStoreLinkShape(scheme, rest)) return fail("not the shape of a \"" + scheme + ":\" store link");
       return true;
     }
   return fail("scheme \"" + scheme + "\" is not allowed");

@@ -1,6 +1,8 @@
 // Opening outbound links. Only https, http and the store schemes (market:, amzn:, appmarket:,
 // itms-apps:) are opened; anything else, or a link with control characters or blanks, is refused
-// and logged. Desktop runs start the desktop opener (xdg-open) directly, without a shell; headless
+// and logged. A store link must have its store's shape: "market://details?id=PACKAGE",
+// "appmarket://details?id=PACKAGE", "amzn://apps/android?p=PACKAGE" (or "?asin="), each with
+// optional plain "&name=value" parameters, and "itms-apps://HOST/.../app/...[?query]". Desktop runs start the desktop opener (xdg-open) directly, without a shell; headless
 // and test runs only record the link.
 #pragma once
 #include <string>

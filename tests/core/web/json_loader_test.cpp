@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -83,6 +86,34 @@ class JsonLoaderTest : public WebTest {
   std::vector<JsonRaceResult> results_;
   double startedAt_ = 0, doneAt_ = 0;
 };
+
+// A download killed between writing and renaming leaves "<file>.tmp<pid>-<n>" behind; the next
+// start removes those whose process is gone (or that are old), and nothing else.
+TEST_F(JsonLoaderTest, UnfinishedDownloadsOfAnEarlierRunAreSweptAtStart) {
+  const std::string json = MgrData::GetAdJsonCacheDir(), tex = MgrData::GetAdTexCacheDir();
+  fs::create_directories(json);
+  fs::create_directories(tex);
+  const std::string self = std::to_string(getpid());
+  const struct { std::string file; bool kept; bool old = false; } cases[] = {
+      {json + "/abc.bin.tmp999999999-0", false},
+      {tex + "/abc.png.tmp999999998-12", false},
+      {json + "/abc.bin.tmp1-0", true},
+      {json + "/abd.bin.tmp1-1", false, true},
+      {json + "/abc.json.tmp" + self + "-3", true},
+      {json + "/abc.bin", true},
+      {json + "/notes.tmp", true},
+      {json + "/abc.bin.tmpx-1", true},
+  };
+  for (auto& c : cases) {
+    WriteFile(c.file, "partial");
+    if (c.old) fs::last_write_time(c.file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  log_->Clear();
+  MakeManager();
+  for (auto& c : cases) EXPECT_EQ(fs::exists(c.file), c.kept) << c.file;
+  EXPECT_TRUE(log_->Contains("removed 3 unfinished download file(s)"));
+  EXPECT_EQ(MgrData::RemoveStaleCacheTemps(), 0) << "nothing left to sweep";
+}
 
 TEST_F(JsonLoaderTest, OneBaseIsAskedAloneWithoutHedgeAndItsAnswerIsCached) {
   auto& s = NewServer();

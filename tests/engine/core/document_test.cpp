@@ -128,6 +128,59 @@ TEST_F(DocumentTest, MalformedDocumentsFailWithOneClearMessage) {
   }
 }
 
+// 1e39 is a valid JSON number that no float holds: read as infinity it reached the physics, whose
+// assertion aborted the game. Each such number fails the document, naming where it is.
+TEST_F(DocumentTest, NumbersAFieldCannotHoldFailNamingTheObjectAndField) {
+  const struct { const char* name; const char* doc; std::vector<std::string> mentions; } cases[] = {
+      {"position", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})", {"Scenes/t.json", "'A'", "'position'", "out of range"}},
+      {"rotation angle", R"({"objects": [{"name": "A", "children": [{"name": "B", "rotation": -1e39}]}]})", {"'A/B'", "'rotation'", "out of range"}},
+      {"rotation list", R"({"objects": [{"name": "A", "rotation": [0, 0, 4e38]}]})", {"'A'", "'rotation'"}},
+      {"scale", R"({"objects": [{"name": "A", "scale": 1e300}]})", {"'A'", "'scale'", "out of range"}},
+      {"angular drag", R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "angularDrag": 1e39}]}]})", {"'A'", "Rigidbody2D", "field 'angularDrag'", "out of range"}},
+      {"float field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -3.5e38}]}]})", {"field 'speed'", "out of range"}},
+      {"inline material", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "sharedMaterial": {"friction": 1e39}}]}]})", {"field 'sharedMaterial'", "\"friction\" must be a number from 0"}},
+      {"vector field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, 2, 1e39]}]}]})", {"field 'offset'", "out of range"}},
+      {"whole number too big", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967301}]}]})", {"field 'count'", "out of range"}},
+      {"whole number in a list", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, -9223372036854775808]}]}]})", {"field 'numbers'", "out of range"}},
+      {"layer wrapping to 5", R"({"objects": [{"name": "A", "layer": 4294967301}]})", {"'A'", "\"layer\" must be 0 to 31"}},
+      {"event argument", R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": {"ref": "x"}, "method": "Add", "arg": 3000000000}]}]}]})", {"field 'onPoke'", "out of range"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_->Clear();
+    std::string err;
+    EXPECT_FALSE(LoadScene(c.doc, &err));
+    for (auto& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << err;
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_EQ(log_->Count(LogType::Error), 1u) << "one message per broken document";
+  }
+  // The largest values that do fit still load.
+  EXPECT_TRUE(LoadScene(R"({"objects": [{"name": "A", "position": [3.4e38, -3.4e38], "components": [{"type": "Probe", "count": 2147483647, "numbers": [-2147483648]}]}]})"));
+}
+
+// One object level per recursion of the builder: thousands of levels ran the stack out.
+TEST_F(DocumentTest, ObjectsNestedTooDeeplyAreRefused) {
+  auto nested = [](int levels) {
+    std::string doc = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) doc += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) doc += "]}";
+    return doc + "]}";
+  };
+  std::string err;
+  EXPECT_TRUE(LoadScene(nested(256), &err)) << err;
+  log_->Clear();
+  for (int levels : {257, 100000}) {
+    SCOPED_TRACE(levels);
+    EXPECT_FALSE(LoadScene(nested(levels), &err));
+    EXPECT_NE(err.find("Scenes/t.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("nested more than 256 levels"), std::string::npos) << err;
+  }
+  // A template is built by the same loader.
+  Write("Resources/Prefabs/Deep.json", R"({"object": )" + nested(300).substr(13, nested(300).size() - 15) + "}");
+  EXPECT_FALSE(LoadScene(R"({"objects": [{"template": "Prefabs/Deep"}]})", &err));
+  EXPECT_NE(err.find("nested more than 256 levels"), std::string::npos) << err;
+}
+
 TEST(DocumentFuzzSmoke, GarbageNeverCrashes) {
   TempDir data;
   EngineOptions o;

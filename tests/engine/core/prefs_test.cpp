@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "engine/io/Preferences.h"
 #include "support/EngineTest.h"
@@ -42,6 +46,101 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheGameStartsEmpty) {
   EXPECT_TRUE(log_->Contains("corrupt"));
   p.SetInt("x", 1);  // writing again replaces the corrupt file, the copy stays
   EXPECT_TRUE(std::filesystem::exists(p.KeptAside()));
+}
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// What sits where prefs.json should be. None of these may hang the start, be read without limit,
+// or crash the save that follows; the game starts empty and the next save leaves a plain file.
+TEST_F(PrefsTest, HostileFilesInPlaceOfThePreferencesStartEmpty) {
+  const fs::path file = E().Prefs().File();
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool keptAside;
+  } cases[] = {
+      {"nested 100000 deep",
+       [](const fs::path& f) { std::ofstream(f) << "{\"a\": " << std::string(100000, '[') << std::string(100000, ']') << "}"; },
+       true},
+      {"larger than 4 MiB",
+       [](const fs::path& f) { std::ofstream(f) << "{\"a\": \"" << std::string(5u << 20, 'x') << "\"}"; }, true},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, false},
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_.reset();
+    std::error_code ec;
+    fs::remove_all(file, ec);
+    for (auto& e : fs::directory_iterator(file.parent_path()))
+      if (e.path().filename().string().starts_with("prefs.json.corrupt")) fs::remove(e.path());
+    c.make(file);
+    log_->Clear();
+    Restart();
+    auto& p = E().Prefs();
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_EQ(p.KeptAside().empty(), !c.keptAside);
+    EXPECT_EQ(log_->Count(LogType::Error), 1u);
+    if (fs::is_directory(file)) continue;  // nothing can be saved over a folder; it only must not throw
+    p.SetInt("n", 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "the save put a plain file in its place";
+    Restart();
+    EXPECT_EQ(E().Prefs().GetInt("n"), 1);
+  }
+  // Moderately nested values are still fine.
+  engine_.reset();
+  fs::remove_all(file);
+  std::ofstream(file) << R"({"FirstRun": "false", "x": {"y": [[1]]}})";
+  Restart();
+  EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+}
+
+// A planted "prefs.json.tmp" link made the save write through it, outside the data folder.
+TEST_F(PrefsTest, SavingNeverWritesThroughALinkBesideTheFile) {
+  const fs::path file = E().Prefs().File();
+  TempDir outside;
+  const fs::path victim = outside.Path() / "victim.txt";
+  std::ofstream(victim) << "untouched";
+  fs::create_symlink(victim, file.string() + ".tmp");
+  // Links on the next names a save would try, too: it takes another name or gives up.
+  for (int k = 0; k < 512; ++k) fs::create_symlink(victim, file.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(k));
+  E().Prefs().SetString("FirstRun", "false");
+  EXPECT_EQ(ReadAll(victim), "untouched");
+  EXPECT_FALSE(fs::is_symlink(file));
+  if (fs::exists(file)) {
+    Restart();
+    EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+  }
+}
+
+// Bytes that are not UTF-8 threw out of SetString (the JSON writer refuses them).
+TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredWithReplacementCharacters) {
+  auto& p = E().Prefs();
+  const struct { std::string in, stored; } cases[] = {
+      {"\xff\xfe", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"ok\xc3", "ok\xEF\xBF\xBD"},
+      {"\xed\xa0\x80", ""},  // a UTF-16 surrogate: replaced, however many marks it takes
+      {"中文", "中文"},
+  };
+  int i = 0;
+  for (auto& c : cases) {
+    std::string key = "k" + std::to_string(i++);
+    EXPECT_NO_THROW(p.SetString(key, c.in));
+    if (!c.stored.empty()) EXPECT_EQ(p.GetString(key), c.stored);
+    else EXPECT_NE(p.GetString(key).find("\xEF\xBF\xBD"), std::string::npos);
+  }
+  EXPECT_NO_THROW(p.SetInt("bad\xff key", 2));
+  EXPECT_TRUE(log_->Contains("not valid UTF-8"));
+  Restart();
+  EXPECT_EQ(E().Prefs().GetString("k0"), cases[0].stored);
+  EXPECT_EQ(E().Prefs().GetString("k3"), "中文");
+  EXPECT_EQ(E().Prefs().GetInt("bad\xEF\xBF\xBD key"), 2);
 }
 
 }  // namespace

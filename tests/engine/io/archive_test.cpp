@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,38 @@ std::string Wav(int rate, int frames) {
 int RunPacker(const fs::path& assets, const fs::path& out) {
   std::string cmd = std::string(BOAT_BIN_DIR) + "/packer " + assets.string() + " " + out.string() + " >/dev/null 2>&1";
   return std::system(cmd.c_str());
+}
+
+// A zip made in memory, entries stored uncompressed so that their bytes can be found and changed.
+std::vector<uint8_t> MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &err);
+  zip_source_keep(out);
+  zip_t* z = zip_open_from_source(out, ZIP_TRUNCATE, &err);
+  for (auto& [name, data] : entries) {
+    zip_source_t* src = zip_source_buffer(z, data.data(), data.size(), 0);
+    zip_int64_t i = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+  }
+  zip_close(z);
+  zip_source_open(out);
+  zip_source_seek(out, 0, SEEK_END);
+  zip_int64_t size = zip_source_tell(out);
+  zip_source_seek(out, 0, SEEK_SET);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  zip_source_read(out, bytes.data(), bytes.size());
+  zip_source_close(out);
+  zip_source_free(out);
+  zip_error_fini(&err);
+  return bytes;
+}
+
+// Changes the first occurrence of `from` in the bytes to `to` (same length).
+void Patch(std::vector<uint8_t>& bytes, const std::string& from, const std::string& to) {
+  auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+  ASSERT_NE(at, bytes.end());
+  std::copy(to.begin(), to.end(), at);
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -146,6 +180,44 @@ TEST_F(ArchiveTest, MissingOrDamagedArchivesFailWithAReason) {
   EXPECT_FALSE(broken->IsNetworkError());
   EXPECT_FALSE(broken->Archive());
   EXPECT_NE(broken->Error().find("not a valid archive"), std::string::npos) << broken->Error();
+}
+
+TEST(ArchiveLookup, ExactNameFirstThenTheFirstEntryMatchingWithoutCaseOrExtension) {
+  auto a = AssetArchive::Open("x", MakeZip({{"A.json", "1"}, {"a.txt", "2"}, {"b/c.json", "3"}, {"B/C.json", "4"}, {"dir/", ""}}));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->EntryNames(), (std::vector<std::string>{"A.json", "a.txt", "b/c.json", "B/C.json"})) << "folders are not entries";
+  const struct { const char* asset; const char* text; } cases[] = {
+      {"A.json", "1"}, {"a.json", "1"}, {"a", "1"}, {"A", "1"}, {"a.txt", "2"}, {"A.TXT", "2"},
+      {"B/C.json", "4"}, {"b/c.json", "3"}, {"B/C", "3"}, {"b/c.JSON", "3"}, {"c", nullptr}, {"", nullptr}, {"dir/", nullptr},
+  };
+  for (auto& c : cases) {
+    auto text = a->LoadText(c.asset);
+    if (c.text) EXPECT_EQ(text, std::optional<std::string>(c.text)) << c.asset;
+    else EXPECT_FALSE(text) << c.asset;
+  }
+  a->Unload(false);
+  EXPECT_FALSE(a->Contains("A.json"));
+  EXPECT_TRUE(a->EntryNames().empty());
+}
+
+// Reading exactly the declared size never reached libzip's CRC check, so a changed entry came
+// out as good and was registered as a scene. Now the archive read fails as a read error.
+TEST_F(ArchiveTest, AnEntryWhoseBytesDoNotMatchItsCrcFailsTheArchiveRead) {
+  auto good = MakeZip({{"level_b.json", R"({"objects": [], "comment": "aaaa"})"}});
+  ASSERT_TRUE(AssetArchive::Open("level_b", good));
+  auto bad = good;
+  Patch(bad, "aaaa", "aaab");
+  std::string error;
+  EXPECT_FALSE(AssetArchive::Open("level_b", bad, &error));
+  EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+  EXPECT_NE(error.find("level_b.json"), std::string::npos) << error;
+
+  Write(out_ / "level_b.bundle", std::string(bad.begin(), bad.end()));
+  auto op = AssetArchiveRequest::Send(client_, "file://" + (out_ / "level_b.bundle").string());
+  for (int i = 0; i < 1000 && !op->IsDone(); ++i) client_.Poll(5);
+  ASSERT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Archive());
+  EXPECT_NE(op->Error().find("damaged"), std::string::npos) << op->Error();
 }
 
 TEST_F(ArchiveTest, PackerIsDeterministicAndRefusesNameCollisions) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "PhysicsTestSupport.h"
 #include <box2d/box2d.h>
@@ -12,6 +14,11 @@ namespace engine::test {
 namespace {
 
 class BodyTest : public PhysicsTest {};
+
+bool IsFiniteAll(Vector2 a, Vector2 b, Vector3 c) {
+  return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(c.x) &&
+         std::isfinite(c.y) && std::isfinite(c.z);
+}
 
 TEST_F(BodyTest, ABodyComesToRestOnTheGroundAtItsHalfHeight) {
   struct Case {
@@ -44,6 +51,57 @@ TEST_F(BodyTest, ABodyComesToRestOnTheGroundAtItsHalfHeight) {
     EXPECT_NEAR(rb->Position().y, t->Position().y, 1e-5f) << c.what << ": the transform shows the body's pose";
     EXPECT_TRUE(rb->IsSleeping()) << c.what;
   }
+}
+
+// One NaN or infinite value handed to a body, collider or transform reached Box2D's assertions and
+// aborted the game. Each setter logs the call and keeps what it had; the world steps on.
+TEST_F(BodyTest, NonFiniteValuesHandedToSettersAreLoggedAndIgnored) {
+  Ground();
+  Rigidbody2D* rb = Box("Crate", {0, 3});
+  auto* box = rb->GetGameObject()->GetComponent<BoxCollider2D>();
+  Rigidbody2D* ball = Ball("Ball", {3, 3});
+  auto* circle = ball->GetGameObject()->GetComponent<CircleCollider2D>();
+  Transform* t = rb->GetTransform();
+  Step();
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const struct { const char* call; std::function<void()> act; } cases[] = {
+      {"Rigidbody2D.SetVelocity", [&] { rb->SetVelocity({nan, 0}); }},
+      {"Rigidbody2D.SetAngularVelocity", [&] { rb->SetAngularVelocity(inf); }},
+      {"Rigidbody2D.SetMass", [&] { rb->SetMass(nan); }},
+      {"Rigidbody2D.SetGravityScale", [&] { rb->SetGravityScale(-inf); }},
+      {"Rigidbody2D.SetDrag", [&] { rb->SetDrag(nan); }},
+      {"Rigidbody2D.SetAngularDrag", [&] { rb->SetAngularDrag(inf); }},
+      {"Rigidbody2D.AddForce", [&] { rb->AddForce({0, inf}, ForceMode2D::Impulse); }},
+      {"Rigidbody2D.AddForceAtPosition", [&] { rb->AddForceAtPosition({1, 0}, {nan, 0}); }},
+      {"Rigidbody2D.AddTorque", [&] { rb->AddTorque(nan); }},
+      {"Rigidbody2D.SetPosition", [&] { rb->SetPosition({inf, 0}); }},
+      {"Rigidbody2D.SetRotation", [&] { rb->SetRotation(nan); }},
+      {"Rigidbody2D.MovePosition", [&] { rb->MovePosition({0, nan}); }},
+      {"BoxCollider2D.SetSize", [&] { box->SetSize({inf, 1}); }},
+      {"Collider2D.SetOffset", [&] { box->SetOffset({nan, 0}); }},
+      {"Collider2D.SetDensity", [&] { box->SetDensity(inf); }},
+      {"CircleCollider2D.SetRadius", [&] { circle->SetRadius(nan); }},
+      {"Transform.SetPosition", [&] { t->SetPosition({0, nan, 0}); }},
+      {"Transform.SetLocalScale", [&] { t->SetLocalScale({inf, 1, 1}); }},
+      {"Transform.SetRotation", [&] { t->SetRotation(Quaternion{nan, 0, 0, 1}); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    Vector2 pos = rb->Position(), vel = rb->Velocity();
+    float mass = rb->Mass();
+    log_->Clear();
+    c.act();
+    Step();
+    EXPECT_TRUE(log_->Contains(std::string(c.call) + " on '")) << "logged, naming the call";
+    EXPECT_TRUE(IsFiniteAll(rb->Position(), rb->Velocity(), t->Position()));
+    EXPECT_EQ(rb->Mass(), mass);
+    EXPECT_EQ(box->Size(), Vector2(1, 1));
+    EXPECT_EQ(circle->Radius(), 0.5f);
+    EXPECT_NEAR(rb->Position().x, pos.x, 0.5f);
+    (void)vel;
+  }
+  Step(100);
+  EXPECT_NEAR(rb->Position().y, 0.5f, 0.05f) << "the crate still lands on the ground";
 }
 
 TEST_F(BodyTest, DragScalesVelocityByOneOverOnePlusDtTimesDragEachStep) {

@@ -67,6 +67,39 @@ TEST_F(PlatformTest, OnlyWebAndStoreLinksAreOpenedAndHeadlessRunsRecordThem) {
   EXPECT_EQ(P().Urls().Opened().back(), "itms-apps://itunes.apple.com/app/id123");
 }
 
+// A store link goes to the store app as it is: only its store's page shape passes, not any
+// payload after the scheme.
+TEST(UrlAllowList, StoreLinksMustHaveTheirStoresShape) {
+  struct Case { const char* url; bool allowed; };
+  const Case cases[] = {
+      {"market://details?id=com.example.boatadventure.free", true},
+      {"market://details?id=com.example.boat&referrer=corner_1", true},
+      {"MARKET://details?id=com.example.boat", true},
+      {"appmarket://details?id=com.example.boat", true},
+      {"amzn://apps/android?p=com.example.boat", true},
+      {"amzn://apps/android?asin=B00EXAMPLE", true},
+      {"itms-apps://itunes.apple.com/app/id1001?action=write-review", true},
+      {"itms-apps://apps.apple.com/us/app/boat-adventure/id1001", true},
+      {"market:javascript:alert(1)", false},
+      {"market://details?id=javascript:alert(1)", false},
+      {"market://details?id=", false},
+      {"market://search?q=boat", false},
+      {"market://details?id=com.example&x=<script>", false},
+      {"appmarket:file:///etc/passwd", false},
+      {"amzn://apps/android?p=com.example/../../x", false},
+      {"itms-apps:file:///etc/passwd", false},
+      {"itms-apps://itunes.apple.com/id1001", false},
+      {"itms-apps:///app/id1001", false},
+      {"itms-apps://evil.example/app/../../etc/passwd", false},
+      {"itms-apps://itunes.apple.com/app/id1?a=\"b\"", false},
+  };
+  for (auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(UrlOpener::IsAllowed(c.url, &reason), c.allowed) << c.url << ": " << reason;
+    if (!c.allowed) EXPECT_FALSE(reason.empty()) << c.url;
+  }
+}
+
 TEST_F(PlatformTest, InAppReviewRequestThenLaunchThenComplete) {
   auto& review = P().Review();
   std::vector<std::string> steps;
