@@ -144,6 +144,9 @@ TEST_F(SelectTest, AWorldThatIsNotBuiltSendsThePlayerBackToTheSelectScene) {
     Step(20);
     EXPECT_EQ(Active(), "selectship") << "and the player can choose again";
     EXPECT_EQ(engine::FindObjectsOfType<SeletMapScript>().size(), 6u);
+    for (auto* b : engine::FindObjectsOfType<SeletMapScript>())
+      EXPECT_TRUE(b->m_boxCollider2D->Enabled()) << "a new visit starts from the scene's own settings";
+    EXPECT_FALSE(engine::FindObjectOfType<SelectShipManager>()->IsLocked());
   }
 }
 
