@@ -39,22 +39,19 @@ void StartTitleManage::Start() {
   MgrLanguage* lang = App::GetMgrLanguage();
   LanguageType language = lang ? lang->GetLanguage() : LanguageType::English;
   // Each language's artwork has its own fall, so the button waits for it.
-  switch (language) {
-    case LanguageType::Chinese:
-    case LanguageType::ChineseTraditional:
-    case LanguageType::Japanese:
-      Show(language == LanguageType::Chinese            ? chineseTitle.Get()
-           : language == LanguageType::ChineseTraditional ? chineseTrTitle.Get()
-                                                          : japaneseTitle.Get(),
-           "the title artwork");
-      if (audio) audio->PlayAudio("subtitles_fall_cn", false, 1, 1, nullptr, false);
-      ShowLater(btn.Get(), 2.5f);
-      break;
-    default:
-      ShowLater(englishTitle.Get(), 0.2f);
-      if (audio) audio->PlayAudio("subtitles_fall_en", false, 1, 1, nullptr, false);
-      ShowLater(btn.Get(), 3.8f);
-      break;
+  engine::GameObject* art = language == LanguageType::Chinese              ? chineseTitle.Get()
+                            : language == LanguageType::ChineseTraditional ? chineseTrTitle.Get()
+                            : language == LanguageType::Japanese           ? japaneseTitle.Get()
+                                                                           : nullptr;
+  bool ownArtwork = language == LanguageType::Chinese || language == LanguageType::ChineseTraditional || language == LanguageType::Japanese;
+  if (ownArtwork) {
+    Show(art, "the title artwork");
+    if (audio) audio->PlayAudio("subtitles_fall_cn", false, 1, 1, nullptr, false);
+    ShowLater(btn.Get(), 2.5f);
+  } else {
+    ShowLater(englishTitle.Get(), 0.2f);
+    if (audio) audio->PlayAudio("subtitles_fall_en", false, 1, 1, nullptr, false);
+    ShowLater(btn.Get(), 3.8f);
   }
 
   if (engine::GameObject* b = btn.Get()) {
