@@ -27,7 +27,7 @@ struct Args {
   bool physicsDebug = false;
   int screenshotEvery = 0;
   std::string screenshotDir;
-  std::string scene = "start";
+  std::string scene = "splash";
   std::vector<std::string> taps;  // "frame:x:y" injected taps for headless demos
 };
 
