@@ -4,6 +4,10 @@
 // Mix (the device backend: renders samples and moves on by what it rendered). A voice follows the
 // real clock unless it is marked to follow the game clock, in which case it stands still while the
 // time scale is 0.
+//
+// Rendered sound never clicks or clips: a voice's gain glides (start, stop, volume and mute changes
+// take a few milliseconds), a stopped voice fades out before it goes, and the sum passes a limiter
+// that keeps it under kCeiling however many voices play.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,6 +20,12 @@ namespace engine {
 class AudioMixer {
  public:
   using VoiceId = uint32_t;  // 0 is never a voice
+  // Time for a gain change across the whole range (silence to full).
+  static constexpr double kRampSeconds = 0.004;
+  // The loudest the mix gets; below full scale so that conversions and resampling never clip.
+  static constexpr float kCeiling = 0.9f;
+  // How fast the limiter gives its gain back once the sum is quieter again.
+  static constexpr double kReleaseSeconds = 0.3;
 
   struct VoiceSettings {
     float volume = 1.0f;
@@ -45,7 +55,8 @@ class AudioMixer {
   // Exists (playing or paused).
   bool Exists(VoiceId id) const;
   double Time(VoiceId id) const;
-  size_t VoiceCount() const { return voices_.size(); }
+  // Voices not stopped (a stopped voice fading out no longer counts).
+  size_t VoiceCount() const;
 
   // Game-clock scale applied to voices that follow the game clock (set once a frame).
   void SetTimeScale(double s) { timeScale_ = s; }
@@ -66,6 +77,8 @@ class AudioMixer {
     VoiceSettings s;
     bool paused = false;
     bool ended = false;
+    bool stopping = false;  // fading out after Stop; invisible to every query
+    float gain = 0;         // the gain applied now, gliding to the target
   };
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
@@ -77,6 +90,7 @@ class AudioMixer {
   VoiceId next_ = 1;
   double timeScale_ = 1.0;
   float master_ = 1.0f;
+  float limiterGain_ = 1.0f;
 };
 
 }  // namespace engine
