@@ -151,7 +151,16 @@ void ClipEdge(std::vector<SDL_Vertex>& poly, int axis, float limit, bool keepBel
     float ca = axis == 0 ? a.position.x : a.position.y, cb = axis == 0 ? b.position.x : b.position.y;
     bool ina = keepBelow ? ca <= limit : ca >= limit, inb = keepBelow ? cb <= limit : cb >= limit;
     if (ina) out.push_back(a);
-    if (ina != inb) out.push_back(LerpVertex(a, b, (limit - ca) / (cb - ca)));
+    if (ina != inb) {
+      // The crossing is worked out from the same end whichever way the edge runs, so two triangles
+      // sharing an edge get bit-identical cut points: otherwise they overlap by a sliver, and a
+      // half-transparent quad shows its diagonal blended twice.
+      bool aFirst = a.position.x < b.position.x || (a.position.x == b.position.x && a.position.y < b.position.y);
+      const SDL_Vertex& p = aFirst ? a : b;
+      const SDL_Vertex& q = aFirst ? b : a;
+      float cp = aFirst ? ca : cb, cq = aFirst ? cb : ca;
+      out.push_back(LerpVertex(p, q, (limit - cp) / (cq - cp)));
+    }
   }
   poly.swap(out);
 }
