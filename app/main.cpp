@@ -30,7 +30,7 @@ struct Args {
 void Usage() {
   std::fprintf(stderr,
                "usage: boat [--headless] [--window] [--frames N] [--data-dir DIR] [--lang CODE] [--offline]\n"
-               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y]... [--physics-debug]\n");
+               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y[:HOLD]]... [--physics-debug]\n");
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -51,7 +51,7 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (s == "--data-dir") { auto v = next("a folder"); if (!v) return false; a.dataDir = v; }
     else if (s == "--lang") { auto v = next("a language code"); if (!v) return false; a.lang = v; }
     else if (s == "--scene") { auto v = next("a scene name"); if (!v) return false; a.scene = v; }
-    else if (s == "--tap") { auto v = next("FRAME:X:Y"); if (!v) return false; a.taps.push_back(v); }
+    else if (s == "--tap") { auto v = next("FRAME:X:Y[:HOLD]"); if (!v) return false; a.taps.push_back(v); }
     else if (s == "--screenshot-every") {
       auto n = next("a number and a folder");
       if (!n) return false;
