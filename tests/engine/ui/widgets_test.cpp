@@ -81,7 +81,7 @@ TEST_F(WidgetRenderTest, PanelDepthThenWidgetDepthDecideTheOrder) {
   Image img = Frame();
   EXPECT_TRUE(Near(At(img, 560, 360), Color::Blue()));   // only blue here
   EXPECT_TRUE(Near(At(img, 650, 360), Color::Red()));    // red's panel is above blue's deeper widget
-  EXPECT_TRUE(Near(At(img, 740, 360), Color::Green()));  // same panel, higher widget depth
+  EXPECT_TRUE(Near(At(img, 720, 360), Color::Green()));  // same panel, higher widget depth (clear of its soft edge)
 }
 
 TEST_F(WidgetRenderTest, PanelAlphaAndClippingReachThePixels) {
