@@ -50,12 +50,19 @@ void DropSilentStopped(std::vector<V>& voices) {
 
 void AudioMixer::Stop(VoiceId id) {
   // A sounding voice fades out in the next Mix.
-  if (Voice* v = Find(id)) v->stopping = true;
+  if (Voice* v = Find(id)) {
+    v->stopping = true;
+    v->stopFrom = v->gain;
+  }
   DropSilentStopped(voices_);
 }
 
 void AudioMixer::StopAll() {
-  for (auto& v : voices_) v.stopping = true;
+  for (auto& v : voices_)
+    if (!v.stopping) {
+      v.stopping = true;
+      v.stopFrom = v.gain;
+    }
   DropSilentStopped(voices_);
 }
 
@@ -155,6 +162,7 @@ void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
   std::fill(out, out + size_t(frames) * channels, 0.0f);
   if (rate <= 0 || channels <= 0) return;
   const float rampStep = float(1.0 / (kRampSeconds * rate));
+  const float stopStep = float(1.0 / (kStopSeconds * rate));
   for (auto& v : voices_) {
     if (v.paused || v.ended || v.clip->IsReleased()) continue;
     const AudioClip& c = *v.clip;
@@ -171,7 +179,8 @@ void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
     const float* d = c.Data().data();
     for (int f = 0; f < frames && !v.ended; ++f) {
       // The gain glides before use, so a new voice's first sample is already above silence.
-      if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
+      if (v.stopping) v.gain = std::max(0.0f, v.gain - std::max(v.stopFrom * stopStep, 1e-6f));
+      else if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
       else if (v.gain > target) v.gain = std::max(target, v.gain - rampStep);
       if (v.stopping && v.gain <= 0) {
         v.ended = true;

@@ -5,9 +5,9 @@
 // real clock unless it is marked to follow the game clock, in which case it stands still while the
 // time scale is 0.
 //
-// Rendered sound never clicks or clips: a voice's gain glides (start, stop, volume and mute changes
-// take a few milliseconds), a stopped voice fades out before it goes, and the sum passes a limiter
-// that keeps it under kCeiling however many voices play.
+// Rendered sound never clicks or clips: a voice's gain glides (start, volume and mute changes take
+// a few milliseconds), a stopped voice fades out over kStopSeconds before it goes, and the sum
+// passes a limiter that keeps it under kCeiling however many voices play.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -22,6 +22,10 @@ class AudioMixer {
   using VoiceId = uint32_t;  // 0 is never a voice
   // Time for a gain change across the whole range (silence to full).
   static constexpr double kRampSeconds = 0.004;
+  // A stopped voice's fade-out. Longer than a start: sequences that stop one sound and start the
+  // next a few frames later (an engine loop giving way to its wind-down) blend instead of leaving a
+  // hole of silence between them.
+  static constexpr double kStopSeconds = 0.06;
   // The loudest the mix gets; below full scale so that conversions and resampling never clip.
   static constexpr float kCeiling = 0.9f;
   // How fast the limiter gives its gain back once the sum is quieter again.
@@ -79,6 +83,7 @@ class AudioMixer {
     bool ended = false;
     bool stopping = false;  // fading out after Stop; invisible to every query
     float gain = 0;         // the gain applied now, gliding to the target
+    float stopFrom = 0;     // the gain when stopped: the fade-out falls from it at an even pace
   };
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;

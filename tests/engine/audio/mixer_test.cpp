@@ -161,10 +161,20 @@ TEST(AudioMixer, StartsStopsAndGainChangesGlideWithoutAStep) {
   m.Stop(id);
   EXPECT_FALSE(m.Exists(id));
   EXPECT_EQ(m.VoiceCount(), 0u);
-  auto tail = Render(m, 1000, kRate);
-  EXPECT_GT(NonSilent(tail), 0) << "fading out";
-  EXPECT_LT(NonSilent(tail), int(AudioMixer::kRampSeconds * kRate) + 2);
+  auto tail = Render(m, 4000, kRate);
+  EXPECT_GT(NonSilent(tail), int(AudioMixer::kStopSeconds * kRate) - 2) << "fading out";
+  EXPECT_LT(NonSilent(tail), int(AudioMixer::kStopSeconds * kRate) + 2);
   EXPECT_EQ(NonSilent(Render(m, 100, kRate)), 0);
+  // A sound that follows a stopped one a little later starts inside its fade: no hole between.
+  AudioMixer seq;
+  auto first = seq.Play(flat(), {.loop = true});
+  Render(seq, 1000, kRate);
+  seq.Stop(first);
+  auto gap = Render(seq, int(0.05 * kRate), kRate);
+  seq.Play(flat(), {.loop = true});
+  auto next = Render(seq, 1000, kRate);
+  EXPECT_EQ(NonSilent(gap), int(gap.size()));
+  EXPECT_GT(std::abs(next.front()), 0.0f);
 }
 
 // A device that takes DeviceFrames() at a time on its own clock and pads with silence when short.
