@@ -31,7 +31,7 @@ class AudioQueue {
 
 // Keeps a queue fed from the frame loop. The lead covers several frames of the slowest recent
 // frame rate and never less than kMinLead, so frame-time jitter and short stalls never let the
-// device run dry. One voice position advances by what is rendered, so a longer lead only delays
+// device run dry. Voices advance by what is rendered, so a longer lead only delays
 // sound by that much; it never changes what plays.
 class AudioFeeder {
  public:
