@@ -38,7 +38,7 @@ class AudioFeeder {
   static constexpr double kMinLeadSeconds = 0.1;
   static constexpr double kMaxLeadSeconds = 0.25;
   explicit AudioFeeder(AudioQueue& q) : q_(q) {}
-  // Once a frame, with the frame's real (uncapped) seconds.
+  // Once a frame, with the frame's real seconds.
   void Update(AudioMixer& mixer, double realSeconds);
   // The queue depth the feeder tops up to, in frames.
   int64_t TargetFrames() const { return target_; }
