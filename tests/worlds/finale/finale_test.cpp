@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,8 @@ struct Timeline {
   const char* closingName;
   const char* openSound;
 };
+
+void PrintTo(const Timeline& c, std::ostream* os) { *os << c.name; }
 
 class FinaleTimelineTest : public FinaleTest, public ::testing::WithParamInterface<Timeline> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,6 +138,8 @@ struct Reaction {
   double secondAfter;
   std::vector<std::string> secondSounds;
 };
+
+void PrintTo(const Reaction& c, std::ostream* os) { *os << c.name; }
 
 class ReactionTest : public PropsTest, public ::testing::WithParamInterface<Reaction> {};
 
