@@ -23,6 +23,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "worlds/props/BaiSeScript.h"
@@ -503,13 +505,17 @@ TEST_F(PropsTest, ASpinningPartCreaksOncePerDirection) {
 
 TEST_F(PropsTest, BirdsStartBeyondTheScreenEdgeAndCrossIt) {
   engine::Camera* cam = engine::Camera::Main();
+  cam->GetTransform()->SetPosition({0, 14, -14});  // the sky the birds fly in
   float left = cam->ScreenToWorldPoint({0, 0, 14}).x;
   float right = cam->ScreenToWorldPoint({static_cast<float>(cam->PixelWidth()), 0, 14}).x;
   using BD = BeiJingNiaoItemScript::BirdDirection;
   struct Case { BD dir; float startX; float scaleX; float step; };
+  engine::ShapeSpec shape;
+  shape.size = {1, 0.5f};
+  auto look = engine::Sprite::FromShape(shape);
   for (Case c : {Case{BD::Left, left - 3, 1, 1}, Case{BD::Right, right + 3, -1, -1}}) {
     GameObject* go = GameObject::Create("Bird");
-    go->AddComponent<engine::SpriteRenderer>();
+    go->AddComponent<engine::SpriteRenderer>()->SetSprite(look);
     auto* bird = go->AddComponent<BeiJingNiaoItemScript>();
     bird->Launch(c.dir);
     Vector3 p = go->GetTransform()->Position();
@@ -521,6 +527,9 @@ TEST_F(PropsTest, BirdsStartBeyondTheScreenEdgeAndCrossIt) {
     EXPECT_FLOAT_EQ(bird->Speed, 6);
     StepSeconds(1);
     EXPECT_NEAR((go->GetTransform()->Position().x - p.x) * c.step, 6, 0.4f) << "6 units a second across";
+    EXPECT_TRUE(go->ActiveSelf()) << "on screen";
+    StepSeconds((right - left) / 6 + 1);
+    EXPECT_FALSE(go->ActiveSelf()) << "switched off once it has left the screen";
   }
 }
 
