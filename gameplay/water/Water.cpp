@@ -333,7 +333,7 @@ void Water::ApplyBuoyancy() {
     FloatingObjectQ* marker = entry.marker.Get();
     WaterMath::BuoyancyInput in;
     in.surfaceY = surface;
-    in.bottomY = marker->GetWorldCenter().y - marker->_Size.y / 2;
+    in.bottomY = OnSimulatedPose(*body, marker->GetWorldCenter()).y - marker->_Size.y / 2;
     in.sinkDepth = marker->_SinikDepth;
     in.sway = marker->useSway ? WaterMath::Sway(marker->_SwayRange, marker->_SwaySpeed, now) : 0.0f;
     in.boxHeight = marker->_Size.y;

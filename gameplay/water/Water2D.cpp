@@ -221,7 +221,7 @@ void Water2D::ApplyBuoyancy() {
     FloatingObject2DQ* marker = entry.marker.Get();
     WaterMath::BuoyancyInput in;
     in.surfaceY = surface;
-    in.bottomY = marker->GetWorldCenter().y - marker->m_Size.y / 2;
+    in.bottomY = OnSimulatedPose(*body, marker->GetWorldCenter()).y - marker->m_Size.y / 2;
     in.sinkDepth = marker->m_SinikDepth;
     in.boxHeight = marker->m_Size.y;
     in.mass = body->Mass();

@@ -278,6 +278,44 @@ TEST_P(FloatingTest, ABoxSettlesAtTheDepthItsDensityGives) {
 INSTANTIATE_TEST_SUITE_P(Densities, FloatingTest,
                          ::testing::Values(std::pair{0.3f, 0.0f}, std::pair{0.5f, 0.0f}, std::pair{0.8f, 0.0f}, std::pair{0.5f, 0.2f}));
 
+// A drawn pose a step behind the simulation must not feed the bobbing: a lightly damped body whose
+// lift came from its interpolated transform would bob higher and higher.
+TEST_F(WaterTest, AnInterpolatedBodyFloatsOnItsSimulatedPoseAndSettles) {
+  struct Case { const char* water; bool second; };
+  for (const Case c : {Case{"Water", false}, Case{"Water2D", true}}) {
+    Restart();
+    engine::Rigidbody2D* box = nullptr;
+    float surface = 0;
+    if (c.second) {
+      MakeWater2D([](Water2D& x) {
+        x.idleWaveForce = 0;
+        x.haveFloatingPhysics = true;
+        x.m_DragFactor = 0.2f;
+      });
+      surface = 5;
+      box = MakeBox("Box", {3, 5.3f});
+      box->GetGameObject()->AddComponent<FloatingObject2DQ>()->m_Density = 0.25f;
+    } else {
+      MakeWater([](Water& x) {
+        x._EdgeCount = 40;
+        x._Size = {20, 6};
+        x._Drag = 0.2f;
+      });
+      surface = 3;
+      box = MakeFloatingBox("Box", {4, 3.3f}, 0.25f);
+    }
+    box->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    StepSeconds(40);
+    float fastest = 0;
+    for (int i = 0; i < 120; ++i) {
+      Step();
+      fastest = std::max(fastest, std::fabs(box->Velocity().y));
+    }
+    EXPECT_LT(fastest, 0.05f) << c.water;
+    EXPECT_NEAR(surface - Bottom(box), 0.25f, 0.03f) << c.water;
+  }
+}
+
 TEST_F(WaterTest, ABodyWithTwoCollidersKeepsFloatingWhenOneLeaves) {
   Water* w = MakeWater([](Water& x) {
     x._EdgeCount = 40;
