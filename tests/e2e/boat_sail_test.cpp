@@ -135,6 +135,38 @@ float DrawnSurfaceTop(const Water& water, float left, float right) {
   return top;
 }
 
+TEST_F(BoatSceneTest, ThePierAtTheRightEndKeepsTheBoatOnScreen) {
+  engine::GameObject* pier = engine::GameObject::Find("RightLimit");
+  ASSERT_NE(pier, nullptr);
+  const float pierX = pier->GetTransform()->Position().x;
+  Water* water = engine::FindObjectOfType<Water>();
+  ASSERT_NE(water, nullptr);
+  ASSERT_LT(pierX, water->GetTransform()->TransformPoint({water->_Size.x / 2, 0, 0}).x) << "the pier stands in the water";
+  engine::GameObject* hull = engine::GameObject::Find("Hull");
+  ASSERT_NE(hull, nullptr);
+  auto* hullSprite = hull->GetComponent<engine::SpriteRenderer>();
+  engine::Camera* camera = engine::Camera::Main();
+  const float screenWidth = static_cast<float>(E().ScreenWidth());
+
+  // Hold the finger right of the boat, again and again, well past the time the trip takes.
+  float farthest = 0, rightmostOnScreen = 0;
+  for (int hold = 0; hold < 16; ++hold) {
+    engine::Input::InjectTap({BoatScreenX() + 300, 300}, 0, 100);
+    for (int frame = 0; frame < 110; ++frame) {
+      Step();
+      engine::Bounds drawn;
+      ASSERT_TRUE(hullSprite->GetWorldBounds(drawn));
+      farthest = std::max(farthest, drawn.max.x);
+      rightmostOnScreen = std::max(rightmostOnScreen, camera->WorldToScreenPoint(drawn.max).x);
+    }
+  }
+  EXPECT_GT(farthest, pierX - 3) << "the boat sailed all the way to the pier";
+  EXPECT_LT(farthest, pierX) << "the pier stops the bow";
+  EXPECT_LT(rightmostOnScreen, screenWidth) << "the bow stays in view";
+  EXPECT_NEAR(ship_->GetTransform()->Position().y, 6.7f, 0.5f) << "still afloat";
+  EXPECT_LT(std::fabs(WaterMath::SignedAngle(ship_->ShipBody->Rotation())), 20) << "still upright";
+}
+
 TEST_F(BoatSceneTest, AnIdleBoatRidesItsWaterAndItsHullStaysInSight) {
   Water* water = engine::FindObjectOfType<Water>();
   ASSERT_NE(water, nullptr);
