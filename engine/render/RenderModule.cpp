@@ -136,13 +136,16 @@ bool RenderModule::CachedBounds(Renderer* r, Bounds& out) {
   return r->boundsValid_;
 }
 
-bool RenderModule::Sees(const Camera& cam, const Renderer& r) {
+RenderModule::CameraView RenderModule::ViewOf(const Camera& cam) {
+  return {cam.ProjectionMatrix() * cam.WorldToCameraMatrix(), cam.NearClipPlane(), cam.FarClipPlane(), cam.CullingMask()};
+}
+
+bool RenderModule::Sees(const CameraView& view, Renderer& r) {
   GameObject* go = r.GetGameObject();
-  if (!go || !(cam.CullingMask() & (1 << go->Layer()))) return false;
+  if (!go || !(view.cullingMask & (1 << go->Layer()))) return false;
   Bounds b;
-  if (!CachedBounds(const_cast<Renderer*>(&r), b)) return false;
-  Matrix4x4 vp = cam.ProjectionMatrix() * cam.WorldToCameraMatrix();
-  return BoxInView(b, vp, cam.NearClipPlane(), cam.FarClipPlane());
+  if (!CachedBounds(&r, b)) return false;
+  return BoxInView(b, view.viewProjection, view.nearZ, view.farZ);
 }
 
 void RenderModule::Animate(Engine& e) {
@@ -158,13 +161,15 @@ void RenderModule::Animate(Engine& e) {
 void RenderModule::Visibility(Engine&) {
   ++boundsEpoch_;
   visibilityRan_ = true;
-  std::vector<Camera*> cams = Camera::AllCameras();
+  // Each camera's view once a frame, not once a renderer: it takes a matrix inverse.
+  views_.clear();
+  for (Camera* c : Camera::AllCameras()) views_.push_back(ViewOf(*c));
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
   for (Renderer* r : renderers_) {
     bool now = false;
     if (r->IsActiveAndEnabled())
-      for (Camera* c : cams)
-        if (Sees(*c, *r)) { now = true; break; }
+      for (const CameraView& v : views_)
+        if (Sees(v, *r)) { now = true; break; }
     if (now == r->visible_) continue;
     r->visible_ = now;
     // Hooks never run for inactive objects; the state is kept quietly for them.
@@ -197,10 +202,10 @@ void RenderModule::RenderCamera(Camera& cam, RenderBackend& backend, int targetW
   if (cam.ClearFlags() == CameraClearFlags::SolidColor || cam.ClearFlags() == CameraClearFlags::Skybox)
     backend.Clear(cam.BackgroundColor(), area);
 
-  Matrix4x4 view = cam.WorldToCameraMatrix();
-  Matrix4x4 vp = cam.ProjectionMatrix() * view;
-  float nearZ = cam.NearClipPlane(), farZ = cam.FarClipPlane();
-  int mask = cam.CullingMask();
+  const Matrix4x4 view = cam.WorldToCameraMatrix();
+  const Matrix4x4 vp = cam.ProjectionMatrix() * view;
+  const float nearZ = cam.NearClipPlane(), farZ = cam.FarClipPlane();
+  const int mask = cam.CullingMask();
   Vector3 viewZ = Row(view, 2);
   float viewZ0 = view.At(2, 3);
 
