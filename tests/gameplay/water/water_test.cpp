@@ -44,7 +44,7 @@ TEST_F(WaterTest, TooFewSegmentsAreRefusedWithAClearMessage) {
     });
     EXPECT_EQ(w->IsBuilt(), c.built) << c.edges;
     EXPECT_EQ(log_->Contains("needs at least 11 segments"), !c.built) << c.edges;
-    EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), c.built ? c.edges : 0) << c.edges;
+    EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), c.built ? 1 : 0) << c.edges;
     // An unbuilt water takes splashes and steps without harm.
     w->Splash(0, {0, -20});
     w->Ripple({0, 0, 0}, 1, -1, false);
@@ -76,19 +76,22 @@ TEST_F(WaterTest, BuildLaysOutNodesMeshTriggerAndDetectors) {
   EXPECT_EQ(mesh->Vertices()[2], (Vector3{-4.5f, -2, 0}));
   EXPECT_EQ(mesh->Vertices()[3], (Vector3{-4.5f, 2, 0}));
 
-  ASSERT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
-  Transform* first = w->GetTransform()->GetChild(0);
-  EXPECT_NEAR(first->LocalPosition().x, -4.75f, 1e-5f);
-  EXPECT_NEAR(first->LocalPosition().y, 1.5f, 1e-5f);
-  EXPECT_NEAR(first->LocalScale().x, 0.5f, 1e-5f);
-  auto* detector = first->GetGameObject()->GetComponent<WaterDetector>();
+  // One trigger band under the whole surface, one unit deep, however many segments there are.
+  ASSERT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 1);
+  Transform* band = w->GetTransform()->GetChild(0);
+  EXPECT_EQ(band->LocalPosition(), (Vector3{0, 0, 0}));
+  auto* bandBox = band->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(bandBox, nullptr);
+  EXPECT_TRUE(bandBox->IsTrigger());
+  EXPECT_EQ(bandBox->Size(), (Vector2{10, 1}));
+  EXPECT_EQ(bandBox->Offset(), (Vector2{0, 1.5f}));
+  auto* detector = band->GetGameObject()->GetComponent<WaterDetector>();
   ASSERT_NE(detector, nullptr);
   EXPECT_EQ(detector->GetWater(), w);
-  EXPECT_TRUE(first->GetGameObject()->GetComponent<engine::BoxCollider2D>()->IsTrigger());
 
-  // Building again replaces the detectors instead of adding more.
+  // Building again replaces the band instead of adding another.
   ASSERT_TRUE(w->Build());
-  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
+  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 1);
 }
 
 TEST_F(WaterTest, ShapesSetTopsAndBottoms) {
@@ -359,6 +362,80 @@ TEST_F(WaterTest, AFloatingMarkerWithoutABodyIsReportedOnceAndIgnored) {
   size_t warnings = 0;
   for (const auto& line : log_->Lines()) warnings += line.message.find("cannot float") != std::string::npos;
   EXPECT_EQ(warnings, 1u);
+}
+
+// The detector band tells which segments a body comes into and leaves. With the camera far away the
+// surface stands still and only the splashes change the nodes' velocities, so they add up exactly:
+// a body moving sideways at 2.5 gives every splash |vx| * 0.1 * 0.2 = 0.05.
+TEST_F(WaterTest, ABodySailingThroughTheBandSplashesEachSegmentAsItComesInAndLeaves) {
+  MakeMainCamera(1000);
+  // 40 segments of 0.5 from x -10; the band reaches from y 2 to the still surface at 3.
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+  });
+  auto* detector = w->GetComponentInChildren<WaterDetector>();
+  ASSERT_NE(detector, nullptr);
+  engine::Rigidbody2D* boat = MakeBox("Boat", {-12, 2.6f});  // 1 x 1: from y 2.1 to 3.1
+  boat->SetGravityScale(0);
+  boat->SetVelocity({2.5f, 0});
+  auto* hull = boat->GetComponent<engine::BoxCollider2D>();
+  auto splashes = [&] {
+    float sum = 0;
+    for (float v : w->_Velocities) sum += v;
+    return sum / 0.05f;
+  };
+  struct Checkpoint { float x; std::vector<int> segments; int splashes; };
+  // The box spans x - 0.5 to x + 0.5: at 0.1 it is over segments 19 to 21 (-0.5 to 1), having come
+  // into 22 segments and left 19.
+  const Checkpoint checkpoints[] = {
+      {-10.4f, {0}, 1},
+      {-8.75f, {1, 2, 3}, 4 + 1},
+      {0.1f, {19, 20, 21}, 22 + 19},
+      {9.9f, {38, 39}, 40 + 38},
+      {11.0f, {}, 80},
+  };
+  for (const auto& c : checkpoints) {
+    while (boat->GetTransform()->Position().x < c.x) Step();
+    EXPECT_EQ(detector->SegmentsOf(hull), c.segments) << "at x " << c.x;
+    EXPECT_NEAR(splashes(), static_cast<float>(c.splashes), 1e-3f) << "at x " << c.x;
+  }
+  EXPECT_EQ(detector->TrackedCount(), 0u);
+}
+
+TEST_F(WaterTest, TheBandFollowsARoundTopAndTurnedShapes) {
+  MakeMainCamera(1000);
+  // A top-ellipse water 20 wide and 6 high: the rest height is -3 at the ends and 3 in the middle
+  // (-1.13 at node 1, -0.39 at node 2); segment e's stretch of the band lies one unit under node e's.
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+    x._Shape = WaterShape::TopEllipse;
+  });
+  auto* detector = w->GetComponentInChildren<WaterDetector>();
+  ASSERT_NE(detector, nullptr);
+  struct Case { const char* what; Vector2 at; float angle; std::vector<int> segments; };
+  const Case cases[] = {
+      // In the middle the band is from y 2 to 3: a box at 1.7 to 2.7 reaches into it.
+      {"a box in the middle", {0.1f, 2.2f}, 0, {19, 20, 21}},
+      // The same box near the left end sits high above the band there.
+      {"a box high near the end", {-9.4f, 2.2f}, 0, {}},
+      // Lower, it reaches into the stretches of segments 1 and 2 but stays above that of segment 0.
+      {"a box low near the end", {-9.4f, -1.6f}, 0, {1, 2}},
+      // Turned 45 degrees, the box's lowest corner (y 3.5 - 0.71) dips into segment 20's stretch only.
+      {"a diamond over the middle", {0.25f, 3.5f}, 45, {20}},
+  };
+  for (const auto& c : cases) {
+    GameObject* go = GameObject::Create(c.what);
+    go->GetTransform()->SetPosition({c.at.x, c.at.y, 0});
+    go->GetTransform()->SetLocalEulerAngles({0, 0, c.angle});
+    auto* collider = go->AddComponent<engine::BoxCollider2D>();
+    go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    Step(2);
+    EXPECT_EQ(detector->SegmentsOf(collider), c.segments) << c.what;
+    engine::DestroyImmediate(go);
+    Step();
+  }
 }
 
 TEST_F(WaterTest, FallingBodiesPushTheSurfaceDownThroughTheDetectors) {
