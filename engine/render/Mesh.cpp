@@ -25,31 +25,31 @@ void Mesh::MarkDirty(size_t first, size_t end) {
   if (blockBounds_.size() != blocks) {
     // The vertex count changed: every block is new.
     blockBounds_.assign(blocks, Bounds{});
+    blockDirty_.assign(blocks, 0);
+    dirtyBlocks_.clear();
     first = 0;
     end = vertices_.size();
-    dirtyFirst_ = dirtyEnd_ = 0;
   }
-  const size_t b0 = first / kBoundsBlock, b1 = (end + kBoundsBlock - 1) / kBoundsBlock;
-  if (b0 >= b1) return;
-  if (dirtyFirst_ >= dirtyEnd_) {
-    dirtyFirst_ = b0;
-    dirtyEnd_ = b1;
-  } else {
-    dirtyFirst_ = std::min(dirtyFirst_, b0);
-    dirtyEnd_ = std::max(dirtyEnd_, b1);
+  const size_t b1 = (end + kBoundsBlock - 1) / kBoundsBlock;
+  for (size_t b = first / kBoundsBlock; b < b1; ++b) {
+    if (blockDirty_[b]) continue;
+    blockDirty_[b] = 1;
+    dirtyBlocks_.push_back(static_cast<uint32_t>(b));
   }
-  boundsDirty_ = true;
+  if (!dirtyBlocks_.empty()) boundsDirty_ = true;
 }
 
 void Mesh::RefreshBlocks() const {
-  for (size_t b = dirtyFirst_; b < dirtyEnd_ && b < blockBounds_.size(); ++b) {
+  for (uint32_t b : dirtyBlocks_) {
     Bounds box;
-    const size_t end = std::min(vertices_.size(), (b + 1) * kBoundsBlock);
-    for (size_t i = b * kBoundsBlock; i < end; ++i) box.Encapsulate(vertices_[i]);
+    const size_t end = std::min(vertices_.size(), (static_cast<size_t>(b) + 1) * kBoundsBlock);
+    for (size_t i = static_cast<size_t>(b) * kBoundsBlock; i < end; ++i) box.Encapsulate(vertices_[i]);
     blockBounds_[b] = box;
+    blockDirty_[b] = 0;
   }
-  dirtyFirst_ = dirtyEnd_ = 0;
+  dirtyBlocks_.clear();
 }
+
 void Mesh::SetUvs(std::vector<Vector2> uv) { uvs_ = std::move(uv); ++version_; }
 void Mesh::SetColors(std::vector<Color> c) { colors_ = std::move(c); ++version_; }
 
@@ -78,6 +78,7 @@ void Mesh::SetSubMeshCount(int n) {
   const size_t count = static_cast<size_t>(std::clamp(n, 1, 64));
   submeshes_.resize(count);
   chunks_.resize(count);
+  groups_.resize(count);
   chunksValid_.resize(count, 0);
   ++version_;
 }
@@ -88,6 +89,7 @@ void Mesh::Clear() {
   colors_.clear();
   submeshes_.assign(1, {});
   chunks_.assign(1, {});
+  groups_.assign(1, {});
   chunksValid_.assign(1, 0);
   MarkDirty(0, 0);
   bounds_ = Bounds{};
@@ -116,23 +118,44 @@ Bounds Mesh::RangeBounds(int first, int end) const {
   return box;
 }
 
+void Mesh::BuildChunks(size_t s) const {
+  const std::vector<int>& tris = submeshes_[s];
+  std::vector<TriangleChunk>& chunks = chunks_[s];
+  chunks.clear();
+  const size_t step = 3 * static_cast<size_t>(kChunkTriangles);
+  for (size_t i = 0; i < tris.size(); i += step) {
+    const size_t end = std::min(tris.size(), i + step);
+    const auto [lo, hi] = std::minmax_element(tris.begin() + static_cast<std::ptrdiff_t>(i), tris.begin() + static_cast<std::ptrdiff_t>(end));
+    chunks.push_back({static_cast<int>(i), static_cast<int>(end), *lo, *hi + 1});
+  }
+  std::vector<TriangleChunk>& groups = groups_[s];
+  groups.clear();
+  for (size_t c = 0; c < chunks.size(); c += kChunksPerGroup) {
+    TriangleChunk g = chunks[c];
+    for (size_t k = c + 1; k < std::min(chunks.size(), c + kChunksPerGroup); ++k) {
+      g.endIndex = chunks[k].endIndex;
+      g.firstVertex = std::min(g.firstVertex, chunks[k].firstVertex);
+      g.endVertex = std::max(g.endVertex, chunks[k].endVertex);
+    }
+    groups.push_back(g);
+  }
+  chunksValid_[s] = 1;
+}
+
 const std::vector<Mesh::TriangleChunk>& Mesh::Chunks(int submesh) const {
   static const std::vector<TriangleChunk> none;
   if (submesh < 0 || submesh >= SubMeshCount()) return none;
   const size_t s = static_cast<size_t>(submesh);
-  if (!chunksValid_[s]) {
-    const std::vector<int>& tris = submeshes_[s];
-    std::vector<TriangleChunk>& out = chunks_[s];
-    out.clear();
-    const size_t step = 3 * static_cast<size_t>(kChunkTriangles);
-    for (size_t i = 0; i < tris.size(); i += step) {
-      const size_t end = std::min(tris.size(), i + step);
-      const auto [lo, hi] = std::minmax_element(tris.begin() + static_cast<std::ptrdiff_t>(i), tris.begin() + static_cast<std::ptrdiff_t>(end));
-      out.push_back({static_cast<int>(i), static_cast<int>(end), *lo, *hi + 1});
-    }
-    chunksValid_[s] = 1;
-  }
+  if (!chunksValid_[s]) BuildChunks(s);
   return chunks_[s];
+}
+
+const std::vector<Mesh::TriangleChunk>& Mesh::ChunkGroups(int submesh) const {
+  static const std::vector<TriangleChunk> none;
+  if (submesh < 0 || submesh >= SubMeshCount()) return none;
+  const size_t s = static_cast<size_t>(submesh);
+  if (!chunksValid_[s]) BuildChunks(s);
+  return groups_[s];
 }
 
 }  // namespace engine

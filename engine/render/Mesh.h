@@ -54,6 +54,10 @@ class Mesh {
   Bounds RangeBounds(int first, int end) const;
   // The submesh's triangles in runs of kChunkTriangles, worked out again after its triangles change.
   const std::vector<TriangleChunk>& Chunks(int submesh) const;
+  // The same runs taken kChunksPerGroup at a time (a group's vertex range spans its runs'), so a
+  // renderer can pass over a stretch out of view at once.
+  static constexpr int kChunksPerGroup = 16;
+  const std::vector<TriangleChunk>& ChunkGroups(int submesh) const;
   // A hint kept for game code that marks meshes it rewrites every frame; no effect.
   void MarkDynamic() {}
   // Bumped by every change.
@@ -69,13 +73,17 @@ class Mesh {
   void MarkDirty(size_t first, size_t end);
   void RefreshBlocks() const;
 
+  void BuildChunks(size_t submesh) const;
+
   std::vector<std::vector<int>> submeshes_{1};
   mutable std::vector<std::vector<TriangleChunk>> chunks_{1};
+  mutable std::vector<std::vector<TriangleChunk>> groups_{1};
   mutable std::vector<char> chunksValid_ = std::vector<char>(1, 0);
   mutable Bounds bounds_;
   mutable std::vector<Bounds> blockBounds_;
-  // Blocks [dirtyFirst_, dirtyEnd_) need their bounds worked out again.
-  mutable size_t dirtyFirst_ = 0, dirtyEnd_ = 0;
+  // Blocks whose bounds need working out again, and a flag per block for being in that list.
+  mutable std::vector<uint32_t> dirtyBlocks_;
+  mutable std::vector<char> blockDirty_;
   mutable bool boundsDirty_ = true;
   uint32_t version_ = 1;
 };

@@ -98,6 +98,7 @@ void MeshRenderer::Emit(DrawSink& sink) {
       haveClip = true;
     }
     const auto& chunks = mesh->Chunks(s);
+    const auto& groups = mesh->ChunkGroups(s);
     size_t runFirst = 0, runEnd = 0;
     int runV0 = 0, runV1 = 0;
     auto flush = [&] {
@@ -106,22 +107,31 @@ void MeshRenderer::Emit(DrawSink& sink) {
       EmitRange(sink, *mesh, m, tris, runFirst, runEnd, runV0, runV1);
       runFirst = runEnd = 0;
     };
-    for (const auto& c : chunks) {
-      if (!MayShow(mesh->RangeBounds(c.firstVertex, c.endVertex), localToClip)) {
+    auto visible = [&](const Mesh::TriangleChunk& c) { return MayShow(mesh->RangeBounds(c.firstVertex, c.endVertex), localToClip); };
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (!visible(groups[g])) {
         flush();
         continue;
       }
-      const bool extends = runFirst < runEnd && static_cast<size_t>(c.firstIndex) == runEnd && c.firstVertex <= runV1 &&
-                           c.endVertex >= runV0;
-      if (!extends) {
-        flush();
-        runFirst = static_cast<size_t>(c.firstIndex);
-        runV0 = c.firstVertex;
-        runV1 = c.endVertex;
+      const size_t end = std::min(chunks.size(), (g + 1) * Mesh::kChunksPerGroup);
+      for (size_t k = g * Mesh::kChunksPerGroup; k < end; ++k) {
+        const auto& c = chunks[k];
+        if (!visible(c)) {
+          flush();
+          continue;
+        }
+        const bool extends = runFirst < runEnd && static_cast<size_t>(c.firstIndex) == runEnd && c.firstVertex <= runV1 &&
+                             c.endVertex >= runV0;
+        if (!extends) {
+          flush();
+          runFirst = static_cast<size_t>(c.firstIndex);
+          runV0 = c.firstVertex;
+          runV1 = c.endVertex;
+        }
+        runEnd = static_cast<size_t>(c.endIndex);
+        runV0 = std::min(runV0, c.firstVertex);
+        runV1 = std::max(runV1, c.endVertex);
       }
-      runEnd = static_cast<size_t>(c.endIndex);
-      runV0 = std::min(runV0, c.firstVertex);
-      runV1 = std::max(runV1, c.endVertex);
     }
     flush();
   }
