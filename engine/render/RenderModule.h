@@ -127,6 +127,11 @@ class RenderModule : public Module {
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<CameraView> views_;
+  // Per renderer (by registry index): which of views_[0..kSeenCameras) saw it in the visibility
+  // pass; valid until the scene's renderers change.
+  static constexpr size_t kSeenCameras = 8;
+  std::vector<uint8_t> seen_;
+  bool seenValid_ = false;
   int64_t boundsEpoch_ = 0;
   bool visibilityRan_ = false;
   DrawList list_;
