@@ -170,7 +170,7 @@ bool Water::Build() {
     _Vertices[2 * i] = {_NodeXs[i], _Bottoms[i], 0};
     _Vertices[2 * i + 1] = {_NodeXs[i], _NodeYs[i], 0};
   }
-  SetUpRunTime();
+  SetUpRunTime(false);
   if (mesh_) mesh_->SetName("WaterMesh");
   if (auto* r = renderer_.Get(); r && waterMaterial) r->SetSharedMaterial(waterMaterial);
 
@@ -190,7 +190,8 @@ bool Water::Build() {
   if (_IdleWaveNum * 10 <= n) {
     const float dt = static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime);
     window_ = {0, n};
-    for (int step = 0; step < kSettleSteps; ++step) StepSurface(dt, false, false);
+    // Only the last step's surface is kept as vertices; the mesh takes them once below.
+    for (int step = 0; step < kSettleSteps; ++step) StepSurface(dt, false, step + 1 == kSettleSteps ? Output::Vertices : Output::None);
     // A water that only animates needs no crossings reported.
     if (_Type == WaterMode::Animation) DestroyDetectors();
   }
@@ -199,7 +200,7 @@ bool Water::Build() {
   return true;
 }
 
-void Water::SetUpRunTime() {
+void Water::SetUpRunTime(bool writeMesh) {
   const int n = NodeCount();
   gravity_ = WaterMath::GravityMagnitude();
   push_.assign(static_cast<size_t>(n), 0.0f);
@@ -210,7 +211,7 @@ void Water::SetUpRunTime() {
   if (!renderer) renderer = GetGameObject()->AddComponent<engine::MeshRenderer>();
   renderer_ = renderer;
   mesh_ = filter->GetMesh();
-  WriteMesh(true);
+  if (writeMesh) WriteMesh(true);
   detector_ = nullptr;
   for (Transform* child : GetTransform()->Children())
     if (child->GetGameObject()->Name() == kDetectorName)
@@ -321,16 +322,18 @@ void Water::StepIdleWaves(float dt) {
   for (int i = 0; i < _IdleWaveNum; ++i) push_[at + i * k] -= _IdleWaveForce;
 }
 
-void Water::StepSurface(float dt, bool spread, bool draw) {
+void Water::StepSurface(float dt, bool spread, Output output) {
   StepIdleWaves(dt);
   WaterMath::SpringStep(_NodeYs, _Velocities, _Accelerations, _Tops, push_, window_, _Tension, _Damping);
   if (spread) WaterMath::SpreadWindowed(_NodeYs, _Velocities, spreadLeft_, spreadRight_, window_, _Spread, kSpreadPasses);
-  for (int j = window_.first; j < window_.end; ++j) {
-    _Vertices[2 * j] = {_NodeXs[j], _Bottoms[j], 0};
-    _Vertices[2 * j + 1] = {_NodeXs[j], _NodeYs[j], 0};
+  if (output != Output::None) {
+    for (int j = window_.first; j < window_.end; ++j) {
+      _Vertices[2 * j] = {_NodeXs[j], _Bottoms[j], 0};
+      _Vertices[2 * j + 1] = {_NodeXs[j], _NodeYs[j], 0};
+    }
   }
   // With the camera far away nothing moved, and the mesh is left alone.
-  if (draw && window_.first < window_.end) WriteMesh(false);
+  if (output == Output::Mesh && window_.first < window_.end) WriteMesh(false);
   // After the mesh took this step's heights: the next step starts from pinned edges.
   WaterMath::PinEdges(_NodeYs, _Tops);
 }
@@ -343,7 +346,7 @@ void Water::FixedUpdate() {
   window_ = WaterMath::ActiveWindow(cam != nullptr, camX, left_, right_, n, _MaxActiveNodes, _NodeXs.front(), spacing_);
   // Crossings of the last step splash before the surface moves on, as the detectors' own events did.
   if (WaterDetector* detector = detector_.Get()) detector->Sweep();
-  StepSurface(static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime), true, true);
+  StepSurface(static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime), true, Output::Mesh);
   if (_UseFloatingPhysics && _Type == WaterMode::Interaction) ApplyBuoyancy();
 }
 

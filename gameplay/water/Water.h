@@ -114,12 +114,14 @@ class Water : public WaterSurface {
   float _AngularDrag = 0.1f;
 
  private:
-  void SetUpRunTime();
+  // `writeMesh` false leaves the mesh for a later call (Build makes it once it has settled).
+  void SetUpRunTime(bool writeMesh = true);
   void FindCamera();
   void DestroyDetectors();
   void StepIdleWaves(float dt);
-  // `draw` writes the moved window into the mesh.
-  void StepSurface(float dt, bool spread, bool draw);
+  // What a step writes out of the moved window: nothing, the stored vertices, or those and the mesh.
+  enum class Output { None, Vertices, Mesh };
+  void StepSurface(float dt, bool spread, Output output);
   void WriteMesh(bool full);
   void ApplyBuoyancy();
   void MakeSplashEffect(int node, const WaterMath::SplashStrength& s);
