@@ -22,9 +22,11 @@ void Mesh::SetVertices(size_t first, std::span<const Vector3> values) {
 
 void Mesh::MarkDirty(size_t first, size_t end) {
   const size_t blocks = (vertices_.size() + kBoundsBlock - 1) / kBoundsBlock;
-  if (blockBounds_.size() != blocks) {
+  if (blockDirty_.size() != blocks) {
     // The vertex count changed: every block is new.
-    blockBounds_.assign(blocks, Bounds{});
+    treeLeaves_ = 1;
+    while (treeLeaves_ < blocks) treeLeaves_ *= 2;
+    tree_.assign(2 * treeLeaves_, Bounds{});
     blockDirty_.assign(blocks, 0);
     dirtyBlocks_.clear();
     first = 0;
@@ -44,7 +46,13 @@ void Mesh::RefreshBlocks() const {
     Bounds box;
     const size_t end = std::min(vertices_.size(), (static_cast<size_t>(b) + 1) * kBoundsBlock);
     for (size_t i = static_cast<size_t>(b) * kBoundsBlock; i < end; ++i) box.Encapsulate(vertices_[i]);
-    blockBounds_[b] = box;
+    size_t node = treeLeaves_ + b;
+    tree_[node] = box;
+    for (node /= 2; node >= 1; node /= 2) {
+      Bounds joined = tree_[2 * node];
+      joined.Encapsulate(tree_[2 * node + 1]);
+      tree_[node] = joined;
+    }
     blockDirty_[b] = 0;
   }
   dirtyBlocks_.clear();
@@ -100,8 +108,7 @@ void Mesh::Clear() {
 const Bounds& Mesh::GetBounds() const {
   if (boundsDirty_) {
     RefreshBlocks();
-    bounds_ = Bounds{};
-    for (const Bounds& b : blockBounds_) bounds_.Encapsulate(b);
+    bounds_ = tree_.size() > 1 ? tree_[1] : Bounds{};
     boundsDirty_ = false;
   }
   return bounds_;
@@ -113,8 +120,13 @@ Bounds Mesh::RangeBounds(int first, int end) const {
   Bounds box;
   if (first >= end) return box;
   if (boundsDirty_) GetBounds();
-  const size_t b1 = (static_cast<size_t>(end) + kBoundsBlock - 1) / kBoundsBlock;
-  for (size_t b = static_cast<size_t>(first) / kBoundsBlock; b < b1; ++b) box.Encapsulate(blockBounds_[b]);
+  // Up the tree from both ends of the block range, taking the nodes wholly inside it.
+  size_t lo = treeLeaves_ + static_cast<size_t>(first) / kBoundsBlock;
+  size_t hi = treeLeaves_ + (static_cast<size_t>(end) + kBoundsBlock - 1) / kBoundsBlock;
+  for (; lo < hi; lo /= 2, hi /= 2) {
+    if (lo & 1) box.Encapsulate(tree_[lo++]);
+    if (hi & 1) box.Encapsulate(tree_[--hi]);
+  }
   return box;
 }
 

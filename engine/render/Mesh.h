@@ -80,7 +80,10 @@ class Mesh {
   mutable std::vector<std::vector<TriangleChunk>> groups_{1};
   mutable std::vector<char> chunksValid_ = std::vector<char>(1, 0);
   mutable Bounds bounds_;
-  mutable std::vector<Bounds> blockBounds_;
+  // A tree of bounds over the blocks: leaf b at treeLeaves_ + b, each node the union of its two
+  // children, so a rewrite and a range's bounds cost the log of the block count.
+  mutable std::vector<Bounds> tree_;
+  size_t treeLeaves_ = 0;
   // Blocks whose bounds need working out again, and a flag per block for being in that list.
   mutable std::vector<uint32_t> dirtyBlocks_;
   mutable std::vector<char> blockDirty_;

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,23 +30,18 @@ namespace {
 constexpr size_t kCullPartsFrom = 4 * Mesh::kChunkTriangles * 3;
 
 // Whether a local box may show: false only when all its corners lie beyond one side of the view
-// (x or y; depth was tested for the whole mesh).
+// (x or y; depth was tested for the whole mesh). A side's plane is linear in the corner, so its value
+// at the centre, less the box's reach towards it, tells for all eight corners at once.
 bool MayShow(const Bounds& b, const Matrix4x4& localToClip) {
   if (!b.valid) return false;
-  const float* m = localToClip.m;  // column-major
-  const Vector3 d = b.max - b.min;
-  int out[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 p{b.min.x + ((i & 1) ? d.x : 0), b.min.y + ((i & 2) ? d.y : 0), b.min.z + ((i & 4) ? d.z : 0)};
-    const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
-    const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
-    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    out[0] += x > w;
-    out[1] += x < -w;
-    out[2] += y > w;
-    out[3] += y < -w;
-  }
-  return out[0] < 8 && out[1] < 8 && out[2] < 8 && out[3] < 8;
+  const float* m = localToClip.m;  // column-major: row r is (m[r], m[4 + r], m[8 + r], m[12 + r])
+  const Vector3 c = b.Center(), e = b.Extents();
+  auto at = [&](int r) { return m[r] * c.x + m[4 + r] * c.y + m[8 + r] * c.z + m[12 + r]; };
+  auto reach = [&](int r, float sign) {
+    return std::fabs(sign * m[r] - m[3]) * e.x + std::fabs(sign * m[4 + r] - m[7]) * e.y + std::fabs(sign * m[8 + r] - m[11]) * e.z;
+  };
+  const float x = at(0), y = at(1), w = at(3);
+  return !(x - w - reach(0, 1) > 0 || -x - w - reach(0, -1) > 0 || y - w - reach(1, 1) > 0 || -y - w - reach(1, -1) > 0);
 }
 
 }  // namespace
