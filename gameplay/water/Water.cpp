@@ -344,7 +344,7 @@ void Water::FixedUpdate() {
   Transform* cam = camera_.Get();
   const float camX = cam ? GetTransform()->InverseTransformPoint(cam->Position()).x : 0.0f;
   window_ = WaterMath::ActiveWindow(cam != nullptr, camX, left_, right_, n, _MaxActiveNodes, _NodeXs.front(), spacing_);
-  // Crossings of the last step splash before the surface moves on, as the detectors' own events did.
+  // Crossings of the last step splash before the springs move the surface on.
   if (WaterDetector* detector = detector_.Get()) detector->Sweep();
   StepSurface(static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime), true, Output::Mesh);
   if (_UseFloatingPhysics && _Type == WaterMode::Interaction) ApplyBuoyancy();

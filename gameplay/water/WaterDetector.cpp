@@ -176,7 +176,8 @@ void WaterDetector::Overlapped(const engine::Collider2D& collider, const engine:
 void WaterDetector::SplashSegment(Water& water, int segment, Vector2 velocity) const {
   const float w = water._Size.x;
   const float segments = static_cast<float>(water.NodeCount() - 1);
-  // The middle of the segment, worked out as its own trigger's place used to be.
+  // The middle of the segment, the same float sums as the node layout, so Splash rounds it to the
+  // node next to it consistently.
   water.Splash(-w / 2 + w * (static_cast<float>(segment) + 0.5f) / segments, velocity);
 }
 
