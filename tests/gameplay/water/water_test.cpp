@@ -215,6 +215,40 @@ TEST_F(WaterTest, CameraBeyondHalfAWindowFreezesTheSurfaceButKeepsSplashes) {
   EXPECT_LT(w->_NodeYs[200], 2);
 }
 
+// Each step rewrites only the window's stretch of the mesh; what is drawn must still be the surface
+// everywhere, the crest band's too.
+TEST_F(WaterTest, TheDrawnMeshFollowsTheSurfaceAsTheWindowMoves) {
+  engine::Camera* cam = MakeMainCamera(-10);
+  // 401 nodes over 40 units, a window of 100 nodes (10 units).
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 400;
+    x._Size = {40, 4};
+    x._MaxActiveNodes = 100;
+    x._IdleWaveNum = 4;
+    x._IdleWaveForce = 0.02f;
+    x._IdleWavesSpeed = 30;
+    x.crestWidth = 0.2f;
+  });
+  auto mesh = w->GetComponent<engine::MeshFilter>()->SharedMesh();
+  ASSERT_EQ(mesh->Vertices().size(), 4u * 401);
+  for (float x : {-10.0f, -4.0f, 3.5f, 12.0f}) {
+    cam->GetTransform()->SetPosition({x, 0, -14});
+    w->Splash(x, {0, -20});
+    Step(20);
+    const auto& drawn = mesh->Vertices();
+    for (int i = 0; i < w->NodeCount(); ++i) {
+      const Vector3 surface = w->_Vertices[2 * static_cast<size_t>(i) + 1];
+      ASSERT_EQ(drawn[2 * static_cast<size_t>(i)], w->_Vertices[2 * static_cast<size_t>(i)]) << "camera " << x << ", node " << i;
+      ASSERT_EQ(drawn[2 * static_cast<size_t>(i) + 1], surface) << "camera " << x << ", node " << i;
+      ASSERT_EQ(drawn[802 + 2 * static_cast<size_t>(i)], (Vector3{surface.x, surface.y - 0.2f, 0})) << "crest, node " << i;
+      ASSERT_EQ(drawn[803 + 2 * static_cast<size_t>(i)], surface) << "crest, node " << i;
+    }
+    float top = -1e9f;
+    for (const Vector3& v : drawn) top = std::max(top, v.y);
+    EXPECT_EQ(mesh->GetBounds().max.y, top) << "the bounds follow the rewritten stretches";
+  }
+}
+
 TEST_F(WaterTest, RippleSetsTheNeighboursWithinItsWidth) {
   Water* w = MakeWater([](Water& x) {
     x._EdgeCount = 20;
