@@ -152,24 +152,24 @@ void WaterDetector::Overlapped(const engine::Collider2D& collider, const engine:
   const int first = std::clamp(static_cast<int>(std::floor((left - xs.front()) / spacing)) - 1, 0, segments - 1);
   const int last = std::clamp(static_cast<int>(std::floor((right - xs.front()) / spacing)) + 1, 0, segments - 1);
 
-  // Segment e's stretch of the band reaches from its rest height down by one unit. Neighbours at
-  // the same height share the work.
-  float bandTop = 0, lo = 0, hi = 0;
-  bool spanValid = false, haveSpan = false;
+  // Segment e's stretch of the band reaches from its rest height down by one unit. Each piece of the
+  // collider counts by itself (a hollow between the pieces of a concave shape touches nothing), and
+  // neighbours at the same height share the work.
+  thread_local std::vector<std::pair<float, float>> spans;
+  float bandTop = 0;
+  bool haveSpans = false;
   for (int e = first; e <= last; ++e) {
-    if (!haveSpan || tops[static_cast<size_t>(e)] != bandTop) {
+    if (!haveSpans || tops[static_cast<size_t>(e)] != bandTop) {
       bandTop = tops[static_cast<size_t>(e)];
-      spanValid = false;
+      spans.clear();
       for (const Piece& p : pieces) {
         float a = 0, b = 0;
-        if (!SpanInBand(p, bandTop - 1.0f, bandTop, a, b)) continue;
-        lo = spanValid ? std::min(lo, a) : a;
-        hi = spanValid ? std::max(hi, b) : b;
-        spanValid = true;
+        if (SpanInBand(p, bandTop - 1.0f, bandTop, a, b)) spans.emplace_back(a, b);
       }
-      haveSpan = true;
+      haveSpans = true;
     }
-    if (spanValid && hi >= xs[static_cast<size_t>(e)] && lo <= xs[static_cast<size_t>(e) + 1]) out.push_back(e);
+    const float x0 = xs[static_cast<size_t>(e)], x1 = xs[static_cast<size_t>(e) + 1];
+    if (std::any_of(spans.begin(), spans.end(), [&](const auto& s) { return s.second >= x0 && s.first <= x1; })) out.push_back(e);
   }
 }
 

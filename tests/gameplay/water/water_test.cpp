@@ -470,6 +470,14 @@ TEST_F(WaterTest, TheBandFollowsARoundTopAndTurnedShapes) {
     engine::DestroyImmediate(go);
     Step();
   }
+  // A U upside down over the middle: its legs reach into the band over segments 18-19 and 21-22,
+  // the hollow between them (over segment 20) touches nothing.
+  GameObject* go = GameObject::Create("arch");
+  auto* arch = go->AddComponent<engine::PolygonCollider2D>();
+  arch->SetPoints({{-0.7f, 3.6f}, {1.2f, 3.6f}, {1.2f, 2.5f}, {0.8f, 2.5f}, {0.8f, 3.3f}, {-0.3f, 3.3f}, {-0.3f, 2.5f}, {-0.7f, 2.5f}});
+  go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  Step(2);
+  EXPECT_EQ(detector->SegmentsOf(arch), (std::vector<int>{18, 19, 21, 22}));
 }
 
 TEST_F(WaterTest, FallingBodiesPushTheSurfaceDownThroughTheDetectors) {
