@@ -186,6 +186,12 @@ void ParentInterface::Close() {
   engine::Destroy(GetGameObject());
 }
 
+void ParentInterface::OnDestroy() {
+  if (closing_) return;
+  closing_ = true;
+  if (MgrTool* tool = App::GetMgrTool()) tool->EnableGestures(true);
+}
+
 ENGINE_REGISTER_COMPONENT(ParentInterface)
 
 }  // namespace game

@@ -31,6 +31,8 @@ class ParentInterface : public ViewBase {
   engine::GameObject* PrivacyTarget() const { return privacyTarget_.Get(); }
   // The link a button opens now (the language is read at this moment); empty for close.
   static std::string LinkOf(Button b);
+  // Gone any other way (a scene change): the gestures must not stay off in the next scene.
+  void OnDestroy() override;
 
   Orientation _Orientation = Orientation::landscape;
   engine::Ref<engine::GameObject> _Title, _Rate, _ContactUs, _TermsOfUse, _PrivacyPolicy, _ReportComplain, _Close;

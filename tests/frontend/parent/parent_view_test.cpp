@@ -213,16 +213,17 @@ TEST_F(ParentViewTest, ARefusedLinkIsLoggedAndTheViewStaysUsable) {
 
 // Every way of closing, followed by every late event: nothing runs on a closed view.
 TEST_F(ParentViewTest, AClosingViewIgnoresLateTapsTimersAndSecondCloses) {
-  enum class How { CloseButton, BackKey, CloseCall };
-  for (How how : {How::CloseButton, How::BackKey, How::CloseCall}) {
+  enum class How { CloseButton, BackKey, CloseCall, Destroyed };
+  for (How how : {How::CloseButton, How::BackKey, How::CloseCall, How::Destroyed}) {
     SCOPED_TRACE(static_cast<int>(how));
     Reset();
     Edition(ExportType::GoogleFree, false);
     UseLanguage(kEnglish);
     auto* gestures = engine::FingerGestures::Instance();
+    ASSERT_NE(gestures, nullptr) << "the root's template brings the gesture library";
     ParentInterface* v = OpenView();
     ASSERT_NE(v, nullptr);
-    if (gestures) EXPECT_FALSE(gestures->Enabled()) << "taps on the view must not reach the game";
+    EXPECT_FALSE(gestures->Enabled()) << "taps on the view must not reach the game";
     GameObject* terms = v->TermsTarget();
     // An opener on its way when the view goes.
     Click(terms);
@@ -244,16 +245,32 @@ TEST_F(ParentViewTest, AClosingViewIgnoresLateTapsTimersAndSecondCloses) {
         v->Close();
         v->Close();
         break;
+      case How::Destroyed:  // as a scene change does
+        engine::Destroy(view_.Get());
+        break;
     }
     Step();
     EXPECT_FALSE(view_);
     StepSeconds(1);
     EXPECT_TRUE(Opened().empty());
-    if (gestures) EXPECT_TRUE(gestures->Enabled());
+    EXPECT_TRUE(gestures->Enabled());
     EXPECT_TRUE(quit_->_QuitEventLists.empty() || !quit_->_QuitEventLists.back().go);
     // The back key now has no view to close: with the title's handler it would leave the scene.
     EXPECT_TRUE(loads_.empty());
   }
+}
+
+TEST_F(ParentViewTest, PortraitLayoutUsesTheButtonsThemselves) {
+  auto* b = GameObject::Create("Corner")->AddComponent<ParentButton>();
+  view_ = b->OpenPanel("ParentInterface");
+  ASSERT_TRUE(view_);
+  auto* v = view_->GetComponent<ParentInterface>();
+  v->_Orientation = ParentInterface::Orientation::portrait;
+  Step();
+  EXPECT_EQ(v->TermsTarget(), v->_TermsOfUse.Get());
+  EXPECT_EQ(v->PrivacyTarget(), v->_PrivacyPolicy.Get());
+  EXPECT_EQ(v->_Close->GetTransform()->LocalPosition(), (engine::Vector3{125, -125, 0}));
+  EXPECT_EQ(v->_Title->GetTransform()->LocalPosition(), (engine::Vector3{-0.4f, 900, 0}));
 }
 
 TEST_F(ParentViewTest, TheCornerButtonIsInertAtFirstAndBetweenTaps) {

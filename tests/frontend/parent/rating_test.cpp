@@ -282,6 +282,7 @@ TEST_F(RateCharacterTest, WithTheKidLockTheClockStopsOnlyWhileAGateIsUpAndAlways
     AppleRateView* v = Visit();
     ASSERT_NE(v, nullptr);
     auto* gestures = engine::FingerGestures::Instance();
+    ASSERT_NE(gestures, nullptr);
     TapCharacter(v);
     StepSeconds(0.55);
     NumLockView* g = Gate();
@@ -290,7 +291,7 @@ TEST_F(RateCharacterTest, WithTheKidLockTheClockStopsOnlyWhileAGateIsUpAndAlways
     } else {
       ASSERT_NE(g, nullptr);
       EXPECT_EQ(TimeScale(), 0);
-      if (gestures) EXPECT_FALSE(gestures->Enabled());
+      EXPECT_FALSE(gestures->Enabled());
       EXPECT_TRUE(v->GateOpen());
     }
     switch (path) {
@@ -305,7 +306,7 @@ TEST_F(RateCharacterTest, WithTheKidLockTheClockStopsOnlyWhileAGateIsUpAndAlways
     }
     StepSeconds(0.5);
     EXPECT_EQ(TimeScale(), 1);
-    if (gestures) EXPECT_TRUE(gestures->Enabled());
+    EXPECT_TRUE(gestures->Enabled());
     EXPECT_EQ(Int("GoogleNum"), path == Path::Pass ? 2 : INT_MIN);
     EXPECT_EQ(LogCount("start: in app review"), path == Path::Pass ? 1u : 0u);
   }
