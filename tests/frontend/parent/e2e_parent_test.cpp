@@ -23,6 +23,7 @@
 #include "engine/ui/UITools.h"
 #include "frontend/parent/ParentButton.h"
 #include "frontend/parent/ParentInterface.h"
+#include "frontend/parent/TextPanels.h"
 #include "frontend/rating/AppleRateView.h"
 #include "frontend/rating/Rate.h"
 #include "frontend/screens/FrontTest.h"
@@ -126,6 +127,16 @@ TEST_F(ParentRoadTest, FromTheTitleThroughTheGateToTheTermsAndBackOutWithTheBack
   EXPECT_FALSE(viewGo);
   EXPECT_EQ(Opened().size(), 1u);
   EXPECT_EQ(Active(), "title");
+  EXPECT_FALSE(E().QuitRequested());
+  // A text panel: photographed, then closed by the back key.
+  auto* privacy = GameObject::Create("PrivacyButton")->AddComponent<PrivacyButton>();
+  Ref<GameObject> panel(privacy->OpenPanel("privacy_english"));
+  ASSERT_TRUE(panel);
+  StepSeconds(0.2);
+  Photograph("privacy_panel");
+  engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+  StepSeconds(0.1);
+  EXPECT_FALSE(panel);
   EXPECT_FALSE(E().QuitRequested());
   // With nothing open the title's back key leaves the app.
   engine::Input::InjectKeyPress(engine::KeyCode::Escape);
