@@ -90,6 +90,13 @@ class ArmSceneTest : public engine::test::EngineTest {
 TEST_F(ArmSceneTest, ATapOnThePadlockGrabsTheGateReelsItInAndGivesTheBoatBack) {
   SailToTheGate();
   EXPECT_EQ(arm_->GetState(), ArmState::Idle);
+  // At the gate the hints point at the padlock: the tapping finger and the pulsing point.
+  engine::GameObject* clickHint = engine::GameObject::Find("ClickHint");
+  ASSERT_NE(clickHint, nullptr);
+  EXPECT_NEAR(clickHint->GetTransform()->LocalScale().x, 1, 1e-3f);
+  EXPECT_TRUE(engine::GameObject::Find("LockHint")->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf());
+  Shot("arm_hints.png");
+  EXPECT_GT(ColoursOnScreen(), 40u);
   EXPECT_EQ(engine::GameObject::Find("SlideHint"), nullptr) << "the sailing hint went once the stage began";
   engine::GameObject* gate = lock_->rigidbody2D_MuJia->GetGameObject();
   const engine::Vector3 gateStart = gate->GetTransform()->Position();
@@ -100,6 +107,8 @@ TEST_F(ArmSceneTest, ATapOnThePadlockGrabsTheGateReelsItInAndGivesTheBoatBack) {
   engine::Input::InjectTap(ScreenOf(lock_->GetTransform()->Position()), 0, 6);
   Step(8);
   ASSERT_EQ(arm_->GetState(), ArmState::ZhuanTarget) << "the tap aimed the arm at the lock";
+  StepSeconds(0.4);
+  EXPECT_EQ(engine::GameObject::Find("ClickHint"), nullptr) << "the tap put the hint away";
   ASSERT_TRUE(StepUntil([&] { return arm_->GetState() == ArmState::FireTarget; }, 2.2)) << "turned, then fired";
   const float turned = arm_->ZhuaShou_YuanXin->GetTransform()->LocalEulerAngles().z;
   EXPECT_NEAR(turned, 360 - arm_->angle, 1) << "the arm turned to its aim";
