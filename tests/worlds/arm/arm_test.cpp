@@ -161,6 +161,29 @@ TEST_F(ArmTest, ALockTapAimsOnceAndTheReelLetsTheLockGoAThirdOfTheWayHome) {
   EXPECT_TRUE(ship_->IsUserControl()) << "the lock's Brake_Leave ended the stage";
 }
 
+TEST_F(ArmTest, ARopeLockIsHeldForItsHoldTimeNeverTornLooseAndTheClawComesHomeQuickly) {
+  lock_->LaSuo = true;
+  arm_->feiQiShuiChengManager->muSuoScirpt = lock_;  // the stage names the rope lock itself
+  arm_->AimAtRopeLock(lock_->gameObjectTargetPos.Get(), 2, lock_);
+  ASSERT_EQ(arm_->GetState(), State::ZhuanLaSuo);
+  ASSERT_TRUE(StepUntil([&] { return claw_->hingeJoint2D1->Enabled(); }, 8)) << "holding the rope lock";
+  EXPECT_EQ(arm_->GetState(), State::FireLaSuo);
+  EXPECT_EQ(claw_->GetTransform()->Parent(), nullptr) << "the claw let go of the arm";
+  EXPECT_EQ(claw_->m_rigidbody2D->Constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+  StepSeconds(1);
+  EXPECT_TRUE(lock_->hingeJoint2D->Enabled()) << "a rope lock is never torn loose";
+  EXPECT_TRUE(arm_->WaitEnd) << "but its event is raised";
+  StepSeconds(2.4);
+  EXPECT_EQ(claw_->GetTransform()->Parent(), nullptr) << "held 3.5 s";
+  EXPECT_TRUE(claw_->hingeJoint2D1->Enabled());
+  StepSeconds(0.5);
+  EXPECT_EQ(claw_->GetTransform()->Parent(), claw_->obj_parent->GetTransform()) << "0.35 s after the jaws open it goes home";
+  EXPECT_FALSE(claw_->hingeJoint2D1->Enabled());
+  EXPECT_FALSE(arm_->Retracting()) << "the quick reel has no running mark";
+  ASSERT_TRUE(StepUntil([&] { return arm_->GetState() == State::Idle; }, 0.6));
+  EXPECT_TRUE(ship_->IsUserControl());
+}
+
 TEST_F(ArmTest, AMarkerLeftOfThePivotStillRunsTheStartButTheArmStaysIdle) {
   engine::GameObject* marker = engine::GameObject::Create("LeftMarker");
   marker->GetTransform()->SetPosition(Pivot() + engine::Vector3{-3, 1, 0});
