@@ -23,6 +23,17 @@ Engine& Engine::Current() {
 }
 Engine* Engine::CurrentOrNull() { return g_current; }
 
+namespace {
+std::vector<void (*)()>& LoadHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+}  // namespace
+
+void Engine::AddLoadHook(void (*fn)()) {
+  if (fn) LoadHooks().push_back(fn);
+}
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_current) Log::Error("A second engine was created while one is running; the newest one is current");
   g_current = this;
@@ -45,6 +56,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (std::find(options_.disabledModules.begin(), options_.disabledModules.end(), r.name) != options_.disabledModules.end()) continue;
     modules_.push_back(r.make(*this));
   }
+  for (auto fn : LoadHooks()) fn();
 }
 
 Engine::~Engine() {
@@ -115,6 +127,7 @@ void Engine::BeginFrameTime() {
   double real = std::max(0.0, now - lastReal_);
   lastReal_ = now;
   time_.frameCount += 1;
+  time_.realDeltaTime = real;
   time_.unscaledDeltaTime = std::min(real, time_.maximumDeltaTime);
   time_.unscaledTime = now;
   time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
@@ -267,6 +280,7 @@ GameObject* Engine::FindObjectByName(std::string_view name) const {
 }
 
 void Engine::NotifyQuit() {
+  applicationQuitting.Invoke();
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];

@@ -113,8 +113,15 @@ class Engine {
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  // Calls OnApplicationQuit on every active component (the runner does this once before exit).
+  // Raises applicationQuitting, then calls OnApplicationQuit on every active component (the runner
+  // does this once before exit).
   void NotifyQuit();
+  // The application is quitting (raised by NotifyQuit before the components hear of it).
+  Event<> applicationQuitting;
+
+  // Functions every engine runs once when it has been built, before its first scene loads; game
+  // code registers them from static initialisers (ENGINE_RUN_ON_LOAD). Run in registration order.
+  static void AddLoadHook(void (*fn)());
 
   // Internal: used by GameObject, Component and SceneManager.
   void RegisterComponent(Component* c);
@@ -196,3 +203,10 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) { return En
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) { return Engine::Current().FindAll<T>(includeInactive); }
 
 }  // namespace engine
+
+// Registers a function that every engine runs once when built, before its first scene:
+//   ENGINE_RUN_ON_LOAD(ClosingScript::RunOnStart)
+#define ENGINE_RUN_ON_LOAD(fn)                                                                     \
+  namespace {                                                                                      \
+  [[maybe_unused]] const bool ENGINE_CONCAT(runOnLoad_, __LINE__) = (::engine::Engine::AddLoadHook(fn), true); \
+  }

@@ -1,0 +1,5 @@
+#include "frontend/PlayView.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(PlayView)
+}  // namespace game
