@@ -277,7 +277,8 @@ void PhysicsModule::PostStep(float) {
     b2Body* b = rb->body_;
     if (!b->IsEnabled()) continue;
     bool dynamic = b->GetType() == b2_dynamicBody;
-    if (rb->hasMovePosition_ || rb->hasMoveRotation_) {
+    const bool movedByCall = rb->hasMovePosition_ || rb->hasMoveRotation_;
+    if (movedByCall) {
       if (!dynamic) {
         // Kinematic moves land exactly; the float sum of velocity * dt would drift.
         b2Vec2 p = rb->hasMovePosition_ ? ToB2(rb->moveTarget_) : b->GetPosition();
@@ -302,6 +303,9 @@ void PhysicsModule::PostStep(float) {
         b->SetLinearVelocity(v);
       }
     }
+    // A kinematic body that an ancestor's write-back just moved (a claw resting on a floating boat)
+    // follows that move: it teleports before the next step instead of pinning its old world pose.
+    if (!dynamic && !movedByCall && rb->GetTransform()->Version() != rb->seenVersion_) continue;
     WriteBack(rb);
   }
 }

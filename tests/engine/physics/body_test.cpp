@@ -370,3 +370,29 @@ TEST_F(BodyTest, WithoutThePhysicsModulePhysicsComponentsAndQueriesDoNothingHarm
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class KinematicChildTest : public PhysicsTest {};
+
+TEST_F(KinematicChildTest, AKinematicChildRidesOnAFallingParentWhicheverBodyWasMadeFirst) {
+  for (bool childFirst : {false, true}) {
+    GameObject* parent = Make(childFirst ? "LateParent" : "Parent", {childFirst ? 5.0f : 0.0f, 10});
+    GameObject* child = GameObject::Create("Child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition({0, 2});
+    Rigidbody2D* childBody = nullptr;
+    if (childFirst) childBody = child->AddComponent<Rigidbody2D>();
+    auto* parentBody = parent->AddComponent<Rigidbody2D>();
+    parent->AddComponent<BoxCollider2D>();
+    if (!childFirst) childBody = child->AddComponent<Rigidbody2D>();
+    childBody->SetBodyType(RigidbodyType2D::Kinematic);
+    Step(60);
+    EXPECT_LT(parentBody->Position().y, 5) << "the parent fell";
+    EXPECT_NEAR(child->GetTransform()->LocalPosition().y, 2, 1e-3f) << "child made first: " << childFirst;
+    EXPECT_NEAR(childBody->Position().y, parentBody->Position().y + 2, 0.3f) << "its body came along (one step of the fall behind at most)";
+  }
+}
+
+}  // namespace
+}  // namespace engine::test

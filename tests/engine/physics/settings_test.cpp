@@ -29,7 +29,7 @@ std::string Matrix(std::initializer_list<std::pair<int, int>> ignored) {
 
 TEST_F(SettingsTest, TheShippedProjectDataNamesTheLayersTheGameUses) {
   EXPECT_FALSE(log_->Contains("Physics2D.json")) << "the project file is found and valid";
-  const std::pair<const char*, int> named[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
+  const std::pair<const char*, int> named[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"ZhuaZi", 13}};
   for (auto [name, layer] : named) {
     EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
     EXPECT_EQ(LayerMask::LayerToName(layer), name);
@@ -39,9 +39,15 @@ TEST_F(SettingsTest, TheShippedProjectDataNamesTheLayersTheGameUses) {
   EXPECT_EQ(LayerMask::GetMask({"UI", "NoSuchLayer"}), 1 << 5);
   EXPECT_TRUE(log_->Contains("no layer named 'NoSuchLayer'"));
   EXPECT_EQ(Physics2D::Gravity(), (Vector2{0, -9.81f}));
-  // Everything collides with everything, except UI colliders, which are only there to be hit-tested.
+  // Everything collides with everything, except UI colliders, which are only there to be hit-tested,
+  // and the arm's claw, which meets only the underwater floor (Water) and a targeted cannon (17).
   const int ui = 1 << 5;
-  for (int a = 0; a < 32; ++a) EXPECT_EQ(Physics2D::GetLayerCollisionMask(a), a == 5 ? 0 : ~ui) << "layer " << a;
+  const int claw = 1 << 13;
+  const int clawMeets = (1 << 4) | (1 << 17);
+  for (int a = 0; a < 32; ++a) {
+    const int expected = a == 5 ? 0 : a == 13 ? clawMeets : (~ui & ~claw) | ((clawMeets >> a) & 1 ? claw : 0);
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(a), expected) << "layer " << a;
+  }
 }
 
 TEST_F(SettingsTest, TheCollisionMatrixAndOtherKeysParseOrFallBackWithAMessage) {

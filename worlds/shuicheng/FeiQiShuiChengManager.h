@@ -1,0 +1,22 @@
+// The water-city scene's registry (on "MainGameManager"): the arm, the lock the claw will hinge onto,
+// and the ninth stage, through which the arm, the claw, the locks and the stages find each other.
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class MuSuoScirpt;
+class ZhuaShouScript;
+
+class FeiQiShuiChengManager : public engine::Behaviour {
+  ENGINE_COMPONENT(FeiQiShuiChengManager, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeBuilder<FeiQiShuiChengManager>& t);
+
+  // The current lock; set when the arm is aimed at one.
+  engine::Ref<MuSuoScirpt> muSuoScirpt;
+  engine::Ref<ZhuaShouScript> zhuaShouScript;
+  engine::Ref<engine::Behaviour> feiQiShuiChengLeave9;
+};
+
+}  // namespace game
