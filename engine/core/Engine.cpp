@@ -389,16 +389,30 @@ void Engine::DestroyNow(GameObject* go) {
     order.push_back(g);
     for (Transform* t : g->transform_->Children()) stack.push_back(t->GetGameObject());
   }
-  for (GameObject* g : order) {
-    for (auto& c : g->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
-    }
+  // OnDestroy may add components or destroy siblings: walk a snapshot, as every other hook walk does.
+  std::vector<Ref<Component>> comps;
+  for (GameObject* g : order)
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (!c || c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
   }
   routines_.StopInactive();
+  // Gathered again: OnDestroy may have added components or children, and they go with the tree.
+  order.clear();
+  stack.push_back(go);
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroying_ = true;
+    order.push_back(g);
+    for (Transform* t : g->transform_->Children()) stack.push_back(t->GetGameObject());
+  }
   for (GameObject* g : order) {
     for (auto& c : g->components_) {
+      c->destroyed_ = true;
       CancelInvokes(c.get());
       UnregisterComponent(c.get());
     }
