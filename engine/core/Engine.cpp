@@ -352,8 +352,30 @@ void Engine::FlushDestroys() {
   for (auto& d : now) DestroyImmediate(d.target.Get());
 }
 
+bool Engine::DestroyingNow(const GameObject* go) const {
+  // True when the object itself or something below it is in the middle of being destroyed.
+  for (const GameObject* busy : destroyingNow_) {
+    if (!busy) continue;
+    for (const Transform* t = busy->transform_; t; t = t->Parent())
+      if (t->GetGameObject() == go) return true;
+  }
+  return false;
+}
+
 void Engine::DestroyImmediate(Object* o) {
   if (!o) return;
+  if (!destroyingNow_.empty()) {
+    // Destroying an object while it (or something below it) is in its OnDisable/OnDestroy would free
+    // what the destroy in progress still walks. It waits for the end of the frame instead.
+    auto* c = dynamic_cast<Component*>(o);
+    GameObject* target = c ? (dynamic_cast<Transform*>(c) ? c->GetGameObject() : nullptr) : dynamic_cast<GameObject*>(o);
+    if (target && DestroyingNow(target)) {
+      ENGINE_ASSERT(false, "DestroyImmediate of an object while it is being destroyed");
+      Log::Errorf("DestroyImmediate of '{}' while it is being destroyed; destroyed at the end of the frame", target->Name());
+      Destroy(target);
+      return;
+    }
+  }
   if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
   else if (auto* c = dynamic_cast<Component*>(o)) {
     if (dynamic_cast<Transform*>(c)) DestroyNow(c->GetGameObject());
@@ -364,6 +386,7 @@ void Engine::DestroyImmediate(Object* o) {
 void Engine::DestroyComponentNow(Component* c) {
   if (!c || c->destroyed_) return;
   GameObject* go = c->gameObject_;
+  DestroyScope scope(*this, go);
   DeactivateComponent(c);
   c->destroyed_ = true;
   if (c->awoken_) c->OnDestroy();
@@ -376,6 +399,7 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(GameObject* go) {
   if (!go || go->destroying_) return;
   Ref<GameObject> alive(go);
+  DestroyScope scope(*this, go);
   // Disable callbacks for the whole subtree first, as deactivation would.
   go->destroying_ = true;
   go->PropagateActive(false);

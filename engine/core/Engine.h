@@ -135,6 +135,13 @@ class Engine {
   struct PendingDestroy { Ref<Object> target; double due; };
   struct PendingInvoke { Ref<Component> target; std::string method; double due; double rate; uint64_t seq; };
 
+  // Marks an object whose OnDisable/OnDestroy callbacks are running.
+  struct DestroyScope {
+    DestroyScope(Engine& e, GameObject* go) : e_(e) { e_.destroyingNow_.push_back(go); }
+    ~DestroyScope() { e_.destroyingNow_.pop_back(); }
+    Engine& e_;
+  };
+  bool DestroyingNow(const GameObject* go) const;
   static bool Visible(const Component* c, bool includeInactive);
   // Calls fn for each live component of the type or a derived one until fn returns false.
   template <class F> void ForEachOfType(const TypeInfo& type, bool includeInactive, F&& fn) const {
@@ -183,6 +190,7 @@ class Engine {
   std::vector<PendingDestroy> destroys_;
   std::vector<PendingInvoke> invokes_;
   uint64_t invokeSeq_ = 0;
+  std::vector<GameObject*> destroyingNow_;
   bool quitRequested_ = false;
 };
 

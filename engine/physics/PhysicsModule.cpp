@@ -190,6 +190,7 @@ void PhysicsModule::FixedStep(Engine& e) { Simulate(static_cast<float>(e.Time().
 
 void PhysicsModule::Simulate(float dt) {
   if (stepping_) {
+    ENGINE_ASSERT(!stepping_, "a physics step was asked for inside a contact callback");
     Log::Error("Physics2D: a physics step was asked for inside a contact callback; ignored");
     return;
   }

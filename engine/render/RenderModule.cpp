@@ -255,9 +255,11 @@ void RenderModule::RenderTarget(Camera& cam) {
   Image img;
   if (rt.backend_->ReadPixels(img)) rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
   // Camera effects work on the target's picture (the blur of the metaball water).
-  if (GameObject* go = cam.GetGameObject())
+  if (GameObject* go = cam.GetGameObject()) {
+    GameObject::ComponentWalk walk(*go);
     for (auto& c : go->Components())
       if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) fx->Apply(*rt.texture_);
+  }
 }
 
 void RenderModule::Render(Engine& e) {
