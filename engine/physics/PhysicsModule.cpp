@@ -94,6 +94,7 @@ PhysicsModule::~PhysicsModule() {
     c->attached_ = nullptr;
     c->module_ = nullptr;
     c->registered_ = false;
+    c->pairs_.clear();
   }
   for (Joint2D* j : allJoints_) {
     j->joint_ = nullptr;
@@ -332,10 +333,10 @@ void PhysicsModule::ApplyEffectors(float dt) {
     AreaEffector2D* ef = effectors_[e];
     pushed.clear();
     Vector2 dir = ef->ForceDirection();
-    for (auto& [key, p] : pairs_) {
-      if (p.contacts.empty() && p.overlapStep != stepCount_) continue;
-      Collider2D* a = p.a.Get();
-      Collider2D* b = p.b.Get();
+    for (auto& p : pairs_) {
+      if (p->erased || (p->contacts.empty() && p->overlapStep != stepCount_)) continue;
+      Collider2D* a = p->a.Get();
+      Collider2D* b = p->b.Get();
       if (!a || !b) continue;
       bool da = ef->Drives(a), db = ef->Drives(b);
       if (da == db) continue;

@@ -41,6 +41,22 @@ class Collision2D;
 class Joint2D;
 class AreaEffector2D;
 
+namespace physics_detail {
+// The module's record of one pair of colliders (a collider may own several fixtures).
+struct ContactPair {
+  uint64_t key = 0;
+  Ref<Collider2D> a, b;  // a has the lower id
+  const Collider2D* rawA = nullptr;
+  const Collider2D* rawB = nullptr;
+  std::vector<b2Contact*> contacts;  // touching Box2D contacts between their fixtures
+  uint64_t overlapStep = ~uint64_t{0};  // last step the sensor pass found them overlapping (none yet)
+  Vector2 enterVelocityA, enterVelocityB;
+  bool reportedA = false, reportedB = false;  // enter delivered to that side
+  bool reportedTrigger = false;
+  bool erased = false;  // forgotten; the record itself goes at the next sweep
+};
+}  // namespace physics_detail
+
 class PhysicsModule : public Module {
  public:
   explicit PhysicsModule(Engine& e);
@@ -118,16 +134,7 @@ class PhysicsModule : public Module {
   friend class Callbacks;
   enum class EventKind : uint8_t { Enter, Stay, Exit };
 
-  struct Pair {
-    Ref<Collider2D> a, b;  // a has the lower id
-    const Collider2D* rawA = nullptr;
-    const Collider2D* rawB = nullptr;
-    std::vector<b2Contact*> contacts;  // touching Box2D contacts between their fixtures
-    uint64_t overlapStep = ~uint64_t{0};  // last step the sensor pass found them overlapping (none yet)
-    Vector2 enterVelocityA, enterVelocityB;
-    bool reportedA = false, reportedB = false;  // enter delivered to that side
-    bool reportedTrigger = false;
-  };
+  using Pair = physics_detail::ContactPair;
   struct PendingEvent {
     uint64_t key;
     Pair* pair;  // valid while no pair has been erased since the event was queued
@@ -158,7 +165,10 @@ class PhysicsModule : public Module {
   template <class F>
   void ForEachComponent(GameObject* go, const Ref<GameObject>& goRef, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
                         uint64_t erasures, bool careful, F&& f);
-  void ErasePair(std::unordered_map<uint64_t, Pair>::iterator it);
+  // Forgets a pair: out of the lookup and its colliders' lists at once, out of the ordered list at
+  // the next sweep (so pointers to it stay valid while events are dispatched).
+  void ErasePair(Pair* p);
+  Pair* FindPair(uint64_t key) const;
 
   Engine& engine_;
   PhysicsSettings settings_;
@@ -171,7 +181,9 @@ class PhysicsModule : public Module {
   std::vector<Joint2D*> joints_;            // enabled joints
   std::unordered_set<Joint2D*> allJoints_;  // every joint component holding a Box2D joint
   std::vector<AreaEffector2D*> effectors_;  // enabled area effectors
-  std::unordered_map<uint64_t, Pair> pairs_;
+  // Pairs in the order they were first made, so callbacks come in the same order every run.
+  std::vector<std::unique_ptr<Pair>> pairs_;
+  std::unordered_map<uint64_t, Pair*> pairIndex_;
   std::vector<PendingEvent> events_;
   // Bumped whenever a pair record goes. A collider, its object or its body's object cannot die
   // without its pairs going first, so while this stands still nothing a callback uses has died.
