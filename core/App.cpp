@@ -13,7 +13,7 @@
 #include "core/MgrTool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/platform/Device.h"
 
 namespace game {

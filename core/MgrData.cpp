@@ -22,8 +22,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/HttpModule.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 #include "engine/io/Sha256.h"
 
 namespace game {

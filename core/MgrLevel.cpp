@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/AssetArchive.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIRoot.h"

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 
 namespace engine {
 namespace {

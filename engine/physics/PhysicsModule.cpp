@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Image.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"

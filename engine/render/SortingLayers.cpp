@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine::SortingLayers {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocument.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;
 

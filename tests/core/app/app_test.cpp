@@ -13,7 +13,7 @@
 #include "core/MgrResource.h"
 #include "core/MgrTool.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace game {

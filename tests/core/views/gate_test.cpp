@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/ui/UILabel.h"
 #include "ViewsTest.h"

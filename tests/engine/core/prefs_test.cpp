@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace engine::test {

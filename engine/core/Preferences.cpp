@@ -1,4 +1,4 @@
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 
 #include <cstdio>
 #include <fstream>
