@@ -87,7 +87,7 @@ void EngineStep(benchmark::State& state) {
     engine::EngineOptions o;
     o.dataDir = data.string();
     auto e = std::make_unique<engine::Engine>(o);
-    engine::PhysicsModule* physics = e->GetModule<engine::PhysicsModule>();
+    engine::PhysicsModule* physics = e->Physics();
     engine::GameObject* groundGo = engine::GameObject::Create("Ground");
     groundGo->GetTransform()->SetPosition({0, -0.5f, 0});
     groundGo->AddComponent<engine::BoxCollider2D>()->SetSize({80, 1});

@@ -65,7 +65,7 @@ std::unique_ptr<Engine> MakeScene(bool offscreen) {
 
 void BM_RenderPrepareNullTarget(benchmark::State& state) {
   auto e = MakeScene(false);
-  RenderModule* rm = e->GetModule<RenderModule>();
+  RenderModule* rm = e->Render();
   for (auto _ : state) {
     rm->Render(*e);
     benchmark::DoNotOptimize(rm->LastStats().triangles);
@@ -77,7 +77,7 @@ BENCHMARK(BM_RenderPrepareNullTarget)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOffscreenFrame1280x720(benchmark::State& state) {
   auto e = MakeScene(true);
-  RenderModule* rm = e->GetModule<RenderModule>();
+  RenderModule* rm = e->Render();
   for (auto _ : state) {
     rm->Render(*e);
     benchmark::DoNotOptimize(rm->LastStats().triangles);

@@ -31,7 +31,7 @@ void MgrLevel::Trace(const std::string& step) {
 void MgrLevel::Reflect(engine::TypeBuilder<MgrLevel>& t) { t.Field("streamingAssetsUrl", &MgrLevel::streamingAssetsUrl); }
 
 void MgrLevel::Awake() {
-  auto dir = engine::Engine::Current().GetPaths().StreamingAssets();
+  auto dir = engine::Engine::Current().Paths().StreamingAssets();
   streamingAssetsUrl = "file://" + dir.string() + "/";
 }
 
@@ -95,7 +95,7 @@ void MgrLevel::Cleanup() {
   if (MgrTool* tool = App::GetMgrTool()) tool->ResetAll();
   if (!targetScene.empty()) LevelCleanup.Invoke(targetScene);
   DestroyUiLeftovers();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 void MgrLevel::OnSceneLoaded(engine::Scene* scene) {
@@ -104,7 +104,7 @@ void MgrLevel::OnSceneLoaded(engine::Scene* scene) {
     if (self) self->isLoading = false;
   }, false);
   ClearArchiveDownloadCache();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
   EnableGesturesAfterLoad();
 }
 
@@ -231,7 +231,7 @@ Routine MgrLevel::LoadLoadingFadeRoutine(std::string scene, float delay, float w
   engine::Log::Info(scene);
   co_await LoadAndWait(scene);
   if (fadeIn) co_await FadeFrom();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 Routine MgrLevel::LoadLoadingCustomRoutine(std::string scene, float delay, float wait) {
@@ -259,7 +259,7 @@ Routine MgrLevel::LoadLoadingCustomFadeRoutine(std::string scene, float delay, f
   engine::Log::Info(scene);
   co_await LoadAndWait(scene);
   if (fadeIn) co_await FadeFrom();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 // ---- Archive routines ----

@@ -253,7 +253,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             if (a.contains("sprite")) {
               if (!a["sprite"].is_string()) Fail(where + ": \"sprite\" must be a resource path");
               Engine* e = Engine::CurrentOrNull();
-              auto spr = e ? Resources::Get().Load<Sprite>(a["sprite"].get<std::string>()) : nullptr;
+              auto spr = e ? Engine::Current().Resources().Load<Sprite>(a["sprite"].get<std::string>()) : nullptr;
               if (!spr) Fail(where + ": sprite '" + a["sprite"].get<std::string>() + "' not found");
               tex = spr->GetTexture();
               Rect r = spr->TextureRect();

@@ -32,10 +32,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Random::InitState(options_.randomSeed);
   std::vector<std::filesystem::path> roots;
   for (auto& r : options_.assetRoots) roots.emplace_back(r);
-  if (roots.empty()) roots = Paths::DefaultAssetRoots();
-  paths_ = std::make_unique<Paths>(roots, options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir));
-  prefs_ = std::make_unique<Preferences>(paths_->DataDir() / "prefs.json");
-  resources_ = std::make_unique<Resources>(*this);
+  if (roots.empty()) roots = engine::Paths::DefaultAssetRoots();
+  paths_ = std::make_unique<engine::Paths>(roots, options_.dataDir.empty() ? engine::Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir));
+  prefs_ = std::make_unique<engine::Preferences>(paths_->DataDir() / "prefs.json");
+  resources_ = std::make_unique<engine::Resources>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   lastReal_ = clock_->Now();
 

@@ -29,6 +29,28 @@ class Module {
   virtual void SceneChanged(Engine&) {}   // a new scene is active (after its Awake/OnEnable)
 };
 
+// A module's hold on its service slot in the engine (Engine::Services()): filled by Take in the
+// module's constructor, emptied when the module goes.
+template <class M>
+class ServiceHold {
+ public:
+  ServiceHold() = default;
+  ServiceHold(const ServiceHold&) = delete;
+  ServiceHold& operator=(const ServiceHold&) = delete;
+  ~ServiceHold() {
+    if (slot_ && *slot_ == self_) *slot_ = nullptr;
+  }
+  void Take(M*& slot, M* self) {
+    slot_ = &slot;
+    self_ = self;
+    slot = self;
+  }
+
+ private:
+  M** slot_ = nullptr;
+  M* self_ = nullptr;
+};
+
 struct ModuleRegistration {
   std::string name;
   int order = 0;

@@ -13,7 +13,6 @@ namespace engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-Preferences& Preferences::Get() { return Engine::Current().Prefs(); }
 
 void Preferences::Load() {
   std::error_code ec;

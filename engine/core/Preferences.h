@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 class Preferences {
@@ -28,8 +30,6 @@ class Preferences {
   // Where a corrupt file was moved, empty when none was.
   const std::filesystem::path& KeptAside() const { return keptAside_; }
 
-  // The current engine's preferences, as game code reaches them.
-  static Preferences& Get();
 
  private:
   void Load();

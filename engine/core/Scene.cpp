@@ -47,7 +47,7 @@ bool SceneManager::ReadDocument(const std::string& name, std::string& text, std:
   for (auto& d : docs_)
     if (d.first == name) { text = d.second.text; origin = d.second.origin; return true; }
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
-  auto file = engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json"));
+  auto file = engine_.Paths().FindAsset(std::filesystem::path("Scenes") / (name + ".json"));
   if (file.empty()) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
@@ -62,7 +62,7 @@ bool SceneManager::SceneExists(const std::string& name) const {
   for (auto& d : docs_)
     if (d.first == name) return true;
   if (name.empty() || name.find('/') != std::string::npos) return false;
-  return !engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json")).empty();
+  return !engine_.Paths().FindAsset(std::filesystem::path("Scenes") / (name + ".json")).empty();
 }
 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {

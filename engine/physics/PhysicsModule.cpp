@@ -24,8 +24,6 @@ using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 namespace {
-PhysicsModule* g_current = nullptr;
-
 Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 
 // Lists with O(1) removal: each item remembers its index.
@@ -65,7 +63,7 @@ class PhysicsModule::Callbacks : public b2ContactListener, public b2ContactFilte
 };
 
 PhysicsModule::PhysicsModule(Engine& e) : engine_(e) {
-  settings_ = PhysicsSettings::Load(e.GetPaths().FindAsset("ProjectSettings/Physics2D.json"));
+  settings_ = PhysicsSettings::Load(e.Paths().FindAsset("ProjectSettings/Physics2D.json"));
   callbacks_ = std::make_unique<Callbacks>(*this);
   world_ = std::make_unique<b2World>(b2Vec2(settings_.gravity.x, settings_.gravity.y));
   world_->SetContactListener(callbacks_.get());
@@ -76,7 +74,7 @@ PhysicsModule::PhysicsModule(Engine& e) : engine_(e) {
   ground_ = world_->CreateBody(&ground);
   std::string dbg = e.Setting("physics-debug");
   debugDraw_ = dbg == "1" || dbg == "true";
-  g_current = this;
+  service_.Take(e.Services().physics, this);
 }
 
 PhysicsModule::~PhysicsModule() {
@@ -103,10 +101,7 @@ PhysicsModule::~PhysicsModule() {
   for (Joint2D* j : joints_) j->module_ = nullptr;
   for (AreaEffector2D* a : effectors_) a->module_ = nullptr;
   world_.reset();
-  if (g_current == this) g_current = nullptr;
 }
-
-PhysicsModule* PhysicsModule::Current() { return g_current; }
 
 Vector2 PhysicsModule::Gravity() const { return FromB2(world_->GetGravity()); }
 

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsDebug.h"
@@ -68,8 +69,6 @@ class PhysicsModule : public Module {
   void SceneChanging(Engine& e) override;
   void SceneChanged(Engine& e) override;
 
-  // The current engine's physics module; null when there is none (disabled or no engine).
-  static PhysicsModule* Current();
 
   PhysicsSettings& Settings() { return settings_; }
   b2World& World() { return *world_; }
@@ -171,6 +170,7 @@ class PhysicsModule : public Module {
   Pair* FindPair(uint64_t key) const;
 
   Engine& engine_;
+  ServiceHold<PhysicsModule> service_;
   PhysicsSettings settings_;
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<b2World> world_;

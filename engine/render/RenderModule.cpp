@@ -61,6 +61,7 @@ Vector3 Row(const Matrix4x4& m, int r) { return {m.At(r, 0), m.At(r, 1), m.At(r,
 }  // namespace
 
 RenderModule::RenderModule(Engine& e) : engine_(e) {
+  service_.Take(e.Services().render, this);
   SortingLayers::Reload();
   screenshotEvery_ = std::max(0, std::atoi(e.Setting("screenshot-every", "0").c_str()));
   screenshotDir_ = e.Setting("screenshot-dir", "screenshots");
@@ -89,10 +90,6 @@ RenderModule::~RenderModule() {
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-RenderModule* RenderModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<RenderModule>() : nullptr;
-}
 
 void RenderModule::UseOffscreenTarget() {
   wantOffscreen_ = true;
@@ -335,7 +332,7 @@ void RenderModule::CaptureScreenshot(const std::string& path) {
     return;
   }
   std::filesystem::path p(path);
-  if (p.is_relative()) p = engine_.GetPaths().DataDir() / p;
+  if (p.is_relative()) p = engine_.Paths().DataDir() / p;
   captures_.push_back({p.string()});
   if (!window_ && !Rasterizes()) wantOffscreen_ = true;
 }

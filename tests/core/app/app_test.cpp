@@ -84,12 +84,12 @@ TEST_F(AppTest, RootAndManagerStateSurviveSceneLoads) {
 TEST_F(AppTest, FirstRunOnlyOnTheFirstLaunch) {
   App::Instance();
   EXPECT_TRUE(App::FirstRun());
-  EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+  EXPECT_EQ(E().Preferences().GetString("FirstRun"), "false");
   Restart();
   App::Instance();
   EXPECT_FALSE(App::FirstRun());
   // Only the key's presence counts, not its text.
-  E().Prefs().SetString("FirstRun", "true");
+  E().Preferences().SetString("FirstRun", "true");
   Restart();
   App::Instance();
   EXPECT_FALSE(App::FirstRun());

@@ -50,7 +50,7 @@ TEST_F(DemoSceneTest, LoadsAndDrawsItsParts) {
   EXPECT_GT(sun.r, 0.9f);
   EXPECT_GT(sun.g, 0.75f);
   EXPECT_LT(sun.b, 0.4f);
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   bool line = false, particles = false, skeleton = false;
   for (const Renderer* r : rm->LastDrawOrder()) {
     std::string type = r->GetType().name;

@@ -91,7 +91,7 @@ TEST_F(DocumentTest, TemplateInstancesWithOverrides) {
   EXPECT_EQ(w->target.Get(), hull);
   EXPECT_EQ(w->buddy.Get(), boat->GetComponent<Probe>());
   // The template itself is untouched and never woke up.
-  GameObject* proto = Resources::Get().LoadTemplate("Prefabs/Boat");
+  GameObject* proto = Engine::Current().Resources().LoadTemplate("Prefabs/Boat");
   EXPECT_EQ(proto->GetTransform()->Find("Hull")->GetGameObject()->GetComponent<Probe>()->count, 2);
   EXPECT_FALSE(proto->GetComponent<Probe>()->HasAwoken());
 }

@@ -11,13 +11,13 @@ namespace {
 class PrefsTest : public EngineTest {};
 
 TEST_F(PrefsTest, ValuesPersistAcrossRestartsAndKeepTheirKind) {
-  auto& p = E().Prefs();
+  auto& p = E().Preferences();
   EXPECT_FALSE(p.HasKey("FirstRun"));
   p.SetString("FirstRun", "false");
   p.SetInt("n", 3);
   p.SetFloat("f", 0.5f);
   Restart();
-  auto& q = E().Prefs();
+  auto& q = E().Preferences();
   EXPECT_EQ(q.GetString("FirstRun"), "false");
   EXPECT_EQ(q.GetInt("n"), 3);
   EXPECT_FLOAT_EQ(q.GetFloat("f"), 0.5f);
@@ -29,11 +29,11 @@ TEST_F(PrefsTest, ValuesPersistAcrossRestartsAndKeepTheirKind) {
 }
 
 TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheGameStartsEmpty) {
-  auto file = E().Prefs().File();
+  auto file = E().Preferences().File();
   engine_.reset();
   std::ofstream(file) << "{\"FirstRun\": \"false\", broken";
   Restart();
-  auto& p = E().Prefs();
+  auto& p = E().Preferences();
   EXPECT_FALSE(p.HasKey("FirstRun"));
   ASSERT_FALSE(p.KeptAside().empty());
   std::ifstream kept(p.KeptAside());

@@ -211,14 +211,14 @@ TEST_F(RenderersTest, HugeTrianglesReachingFarOffScreenAreClipped) {
 class NullTargetTest : public EngineTest {};
 
 TEST_F(NullTargetTest, PreparesWithoutRasterising) {
-  EXPECT_FALSE(E().GetModule<RenderModule>()->Rasterizes());
+  EXPECT_FALSE(E().Render()->Rasterizes());
   GameObject* cam = GameObject::Create("cam");
   cam->GetTransform()->SetPosition({0, 0, -14});
   cam->AddComponent<Camera>();
   for (int i = 0; i < 3; ++i) MakeBoxSprite("b", {i * 1.0f, 0, 0}, {1, 1}, Color::White(), i);
   MakeBoxSprite("far away", {100, 0, 0}, {1, 1}, Color::White());
   Step();
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   EXPECT_EQ(rm->LastDrawOrder().size(), 3u) << "culled";
   EXPECT_EQ(rm->LastStats().triangles, 6);
   Image img;

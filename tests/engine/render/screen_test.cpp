@@ -51,7 +51,7 @@ TEST_F(CaptureTest, CaptureMovesAHeadlessRunOntoTheOffscreenTarget) {
   GameObject* cam = GameObject::Create("cam");
   cam->GetTransform()->SetPosition({0, 0, -14});
   cam->AddComponent<Camera>()->SetBackgroundColor(Color::Blue());
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   Step();
   EXPECT_FALSE(rm->Rasterizes());
   rm->CaptureScreenshot("shot_12.5.png");
@@ -124,7 +124,7 @@ class WindowTest : public EngineTest {
 };
 
 TEST_F(WindowTest, OpensAResizableWindowNamedBoatAndFollowsItsSize) {
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   ASSERT_NE(rm->Window(), nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(rm->Window()), "Boat");
   EXPECT_TRUE(SDL_GetWindowFlags(rm->Window()) & SDL_WINDOW_RESIZABLE);

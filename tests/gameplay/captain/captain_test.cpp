@@ -33,7 +33,7 @@ class CaptainTest : public engine::test::EngineTest {
     GameObject* go = GameObject::Create("Captain");
     go->SetActive(false);
     skeleton_ = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton_->SetSkeletonDataAsset(engine::Resources::Get().Load<engine::SkeletonData>("Animations/Captain"));
+    skeleton_->SetSkeletonDataAsset(engine::Engine::Current().Resources().Load<engine::SkeletonData>("Animations/Captain"));
     captain_ = go->AddComponent<CaptainScript>();
     captain_->skeletonAnimation_Captain = skeleton_;
     captain_->fingerInputManager = hub_;
