@@ -82,6 +82,8 @@ void Engine::Step() {
   for (auto& m : modules_) m->Poll(*this);
   // 2. Fixed steps of game time: FixedUpdate, fixed-step routines, physics and its contact callbacks.
   RunFixedSteps();
+  // Poses between the last two steps for interpolated bodies, before anything reads them.
+  for (auto& m : modules_) m->AfterFixedSteps(*this);
   // 3. Input dispatch: gestures and the UI event system see this frame's touches before any Update.
   for (auto& m : modules_) m->DispatchInput(*this);
   // 4. Start of behaviours that have not started, then Update.

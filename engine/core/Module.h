@@ -17,6 +17,7 @@ class Module {
   virtual const char* Name() const = 0;
   virtual void Poll(Engine&) {}           // 1: platform events into the input state
   virtual void FixedStep(Engine&) {}      // 2: after FixedUpdate and fixed-step routines (physics, contacts)
+  virtual void AfterFixedSteps(Engine&) {}  // 2: once after the frame's fixed steps, even when none ran
   virtual void DispatchInput(Engine&) {}  // 3: gestures, UI event system
   virtual void UpdateTweens(Engine&) {}   // 6
   virtual void Animate(Engine&) {}        // 7: after LateUpdate (skeletons, keyframe animators)

@@ -366,7 +366,7 @@ void PhysicsModule::CheckJointBreaks(float dt) {
     if (Joint2D* j = r.Get()) j->Break();
 }
 
-void PhysicsModule::DispatchInput(Engine& e) {
+void PhysicsModule::AfterFixedSteps(Engine& e) {
   const TimeState& ts = e.Time();
   float alpha = ts.fixedDeltaTime > 0 ? Mathf::Clamp01(static_cast<float>((ts.time - ts.fixedTime) / ts.fixedDeltaTime)) : 1.0f;
   float ahead = alpha * lastDt_;

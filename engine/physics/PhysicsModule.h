@@ -64,8 +64,8 @@ class PhysicsModule : public Module {
   ~PhysicsModule() override;
   const char* Name() const override { return "PhysicsModule"; }
   void FixedStep(Engine& e) override;
-  // The first hook after the frame's fixed steps: interpolated bodies get their drawn pose here.
-  void DispatchInput(Engine& e) override;
+  // Interpolated and extrapolated bodies get their drawn pose here.
+  void AfterFixedSteps(Engine& e) override;
   void SceneChanging(Engine& e) override;
   void SceneChanged(Engine& e) override;
 
