@@ -149,12 +149,16 @@ TEST_F(AppTest, DebugModelKeepsOneConsoleAcrossScenes) {
   EXPECT_NE(App::Instance()->DebugConsole(), nullptr);
 }
 
-TEST_F(AppTest, BuildSwitchesDefaultToTheBuildOptions) {
-  App* app = App::Instance();
-  EXPECT_EQ(app->_ExportType, DefaultExportType());
-  EXPECT_EQ(app->_AssetType, DefaultAssetType());
-  EXPECT_EQ(app->_ExportModel, DefaultExportModel());
-  EXPECT_TRUE(app->_UseKidLock);
+TEST_F(AppTest, ARootThatNamesNoBuildModelRunsAsTheBuildIsConfigured) {
+  // No "_ExportModel" in the template: the CMake option decides whether the game logs.
+  WriteTemplate("AppPlain", R"({"object": {"name": "App", "components": [{"type": "App"}],
+    "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
+                 {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})");
+  AppTestAccess::SetTemplate("AppPlain");
+  App::Instance();
+  bool release = std::string(BOAT_EXPORT_MODEL_NAME) == "Release";
+  EXPECT_EQ(engine::Log::Enabled(), !release);
+  EXPECT_EQ(log_->Contains("Release Model !"), release);
 }
 
 }  // namespace
