@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int kFloaters = 100;
 constexpr int kSettleFrames = 300;
 
 std::string ReadSceneFile(engine::Engine& e, const std::string& name) {
-  for (const auto& root : e.GetPaths().AssetRoots()) {
+  for (const auto& root : e.Paths().AssetRoots()) {
     std::ifstream in(root / "Scenes" / (name + ".json"));
     if (!in) continue;
     std::stringstream text;

@@ -87,7 +87,7 @@ void EngineStep(benchmark::State& state) {
     engine::EngineOptions o;
     o.dataDir = data.string();
     auto e = std::make_unique<engine::Engine>(o);
-    engine::PhysicsModule* physics = e->GetModule<engine::PhysicsModule>();
+    engine::PhysicsModule* physics = e->Physics();
     engine::GameObject* groundGo = engine::GameObject::Create("Ground");
     groundGo->GetTransform()->SetPosition({0, -0.5f, 0});
     groundGo->AddComponent<engine::BoxCollider2D>()->SetSize({80, 1});
@@ -119,7 +119,49 @@ void EngineStep(benchmark::State& state) {
   state.counters["step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BareStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Tearing down a long row of trigger segments (a water surface's detectors) with bodies touching
+// them. Our contact records go per collider; what still grows with the row is Box2D's own walk of
+// the shared static body's fixture list (b2Body::DestroyFixture) and its move buffer, which one
+// trigger per water instead of one per segment avoids. Arg: segments; one ball rests across every
+// fifth segment. Counter "collider": time per removal.
+void ContactTeardown(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  const int segments = static_cast<int>(state.range(0));
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "boat-bench-teardown";
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::EngineOptions o;
+    o.dataDir = data.string();
+    auto e = std::make_unique<engine::Engine>(o);
+    std::vector<engine::GameObject*> row;
+    for (int i = 0; i < segments; ++i) {
+      engine::GameObject* go = engine::GameObject::Create("Segment");
+      go->GetTransform()->SetPosition({0.2f * static_cast<float>(i), 0, 0});
+      auto* box = go->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({0.2f, 1});
+      box->SetIsTrigger(true);
+      row.push_back(go);
+    }
+    for (int i = 0; i < segments; i += 5) {
+      engine::GameObject* go = engine::GameObject::Create("Ball");
+      go->GetTransform()->SetPosition({0.2f * static_cast<float>(i), 0, 0});
+      go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+      go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    }
+    e->Physics()->Simulate(kDt);
+    state.ResumeTiming();
+    for (engine::GameObject* go : row) engine::DestroyImmediate(go);
+    state.PauseTiming();
+    e.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(data);
+  state.counters["collider"] = benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 }  // namespace
+
+BENCHMARK(BareStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EngineStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ContactTeardown)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,7 @@ std::unique_ptr<Engine> MakeScene(bool offscreen) {
 
 void BM_RenderPrepareNullTarget(benchmark::State& state) {
   auto e = MakeScene(false);
-  RenderModule* rm = e->GetModule<RenderModule>();
+  RenderModule* rm = e->Render();
   for (auto _ : state) {
     rm->Visibility(*e);
     rm->Render(*e);
@@ -79,7 +79,7 @@ BENCHMARK(BM_RenderPrepareNullTarget)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOffscreenFrame1280x720(benchmark::State& state) {
   auto e = MakeScene(true);
-  RenderModule* rm = e->GetModule<RenderModule>();
+  RenderModule* rm = e->Render();
   for (auto _ : state) {
     rm->Render(*e);
     benchmark::DoNotOptimize(rm->LastStats().triangles);

@@ -13,7 +13,7 @@
 #include "core/MgrTool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void App::Reflect(engine::TypeBuilder<App>& t) {
 
 App* App::Instance() {
   if (App* a = instance_.Get()) return a;
-  GameObject* tpl = engine::Resources::Get().LoadTemplate(TemplatePath());
+  GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(TemplatePath());
   if (!tpl) {
     engine::Log::Errorf("The root template \"{}\" is missing", TemplatePath());
     return nullptr;
@@ -141,7 +141,7 @@ void App::Awake() {
 
   // Frame rate: 60 on phones and tablets; a desktop keeps the engine's default.
 
-  auto& prefs = engine::Preferences::Get();
+  auto& prefs = engine::Engine::Current().Preferences();
   if (!prefs.HasKey("FirstRun")) {
     firstRun_ = true;
     prefs.SetString("FirstRun", "false");

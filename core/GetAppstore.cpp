@@ -40,7 +40,7 @@ void GetAppstore::ApplyCountryCode(const std::optional<std::string>& code) {
   // Native callbacks may arrive on a store SDK thread; the code and its subscribers belong to the
   // frame loop, so hop over through the native message queue.
   if (frameThread_ != std::thread::id() && std::this_thread::get_id() != frameThread_) {
-    if (engine::PlatformModule* p = engine::PlatformModule::Get()) {
+    if (engine::PlatformModule* p = engine::Engine::Current().Platform()) {
       p->Messages().Post(receiverName_, "ApplyCountryCode", code.value_or(""));
       return;
     }

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 void CallActivity(const char* method) {
-  engine::PlatformModule* p = engine::PlatformModule::Get();
+  engine::PlatformModule* p = engine::Engine::Current().Platform();
   if (!p) {
     engine::Log::Warningf("HuaweiStartup: no platform service, \"{}\" not called", method);
     return;

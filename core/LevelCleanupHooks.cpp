@@ -4,6 +4,7 @@
 #include "core/MgrAudio.h"
 #include "core/MgrBundle.h"
 #include "core/MgrTool.h"
+#include "core/QuitApp.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIEventListener.h"
@@ -12,12 +13,7 @@
 
 namespace game {
 
-engine::Component* FindBackKeyHandler() {
-  // The back-key handler is a core view class; found by its registered type so the loader need not
-  // know the views.
-  const engine::TypeInfo* quit = engine::TypeRegistry::Find("QuitApp");
-  return quit ? engine::Engine::Current().FindFirst(*quit) : nullptr;
-}
+engine::Component* FindBackKeyHandler() { return engine::Engine::Current().FindFirst<QuitApp>(); }
 
 void ForgetAudioSources() {
   if (MgrAudio* a = App::GetMgrAudio()) a->ForgetSources();

@@ -172,7 +172,7 @@ void MgrAudio::StopNowTables(const std::string& name, bool persistentSet) {
     if (AudioSource* s = Find(loaded_, name)) DestroySound(s, kAudioPrefix);
     DropEntry(loaded_, &loadedOrder_, name);
     loadedClips_.erase(name);
-    engine::Resources::Get().UnloadUnusedAssets();
+    engine::Engine::Current().Resources().UnloadUnusedAssets();
   }
 }
 

@@ -5,19 +5,19 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/platform/Device.h"
 
 namespace game {
 
 void MgrBundle::Awake() {
-  baseLocation_ = "file://" + engine::Engine::Current().GetPaths().StreamingAssets().generic_string() + "/";
+  baseLocation_ = "file://" + engine::Engine::Current().Paths().StreamingAssets().generic_string() + "/";
 }
 
 void MgrBundle::Start() {
   // On Android the asset folder's path is already a location inside the package and takes no scheme.
   if (engine::Device::Platform() == engine::DevicePlatform::Android)
-    baseLocation_ = engine::Engine::Current().GetPaths().StreamingAssets().generic_string() + "/";
+    baseLocation_ = engine::Engine::Current().Paths().StreamingAssets().generic_string() + "/";
 }
 
 void MgrBundle::Unload(const std::string& archive, bool unloadAllObjects) {

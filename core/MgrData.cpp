@@ -19,10 +19,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpModule.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 #include "engine/io/Sha256.h"
 
 namespace game {
@@ -37,7 +37,7 @@ constexpr double kRaceBudgetMs = 2000;
 constexpr double kRequestTimeoutSeconds = 5;
 constexpr int kRequestRedirects = 2;
 
-std::string DataFolder(const char* name) { return (engine::Engine::Current().GetPaths().DataDir() / name).string(); }
+std::string DataFolder(const char* name) { return (engine::Engine::Current().Paths().DataDir() / name).string(); }
 
 // A reader (or the next run after a crash) sees the old file or the new one, never half of one;
 // the temporary file is made exclusively, never through a link planted in the cache folder.
@@ -94,7 +94,7 @@ struct RaceState {
 };
 
 void SendRacer(Racer& r) {
-  engine::HttpModule* http = engine::HttpModule::Get();
+  engine::HttpModule* http = engine::Engine::Current().Http();
   if (!http) {
     engine::Log::Error("[JsonCodingLoader] HTTP is not available; not sent: " + r.url);
     return;
@@ -190,8 +190,8 @@ void MgrData::Reflect(engine::TypeBuilder<MgrData>& t) {
       .Method("OpenActionConfigurationUrl", &MgrData::OpenActionConfigurationUrl);
 }
 
-std::string MgrData::GetProductICP() { return engine::Preferences::Get().GetString("product_ICP", ""); }
-void MgrData::SetProductICP(const std::string& icp) { engine::Preferences::Get().SetString("product_ICP", icp); }
+std::string MgrData::GetProductICP() { return engine::Engine::Current().Preferences().GetString("product_ICP", ""); }
+void MgrData::SetProductICP(const std::string& icp) { engine::Engine::Current().Preferences().SetString("product_ICP", icp); }
 
 std::string MgrData::GetAdJsonCacheDir() { return DataFolder("adjsoncache"); }
 std::string MgrData::GetAdtopJsonCacheDir() { return DataFolder("adtopjsoncache"); }

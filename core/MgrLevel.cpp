@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/AssetArchive.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void MgrLevel::Trace(const std::string& step) {
 void MgrLevel::Reflect(engine::TypeBuilder<MgrLevel>& t) { t.Field("streamingAssetsUrl", &MgrLevel::streamingAssetsUrl); }
 
 void MgrLevel::Awake() {
-  auto dir = engine::Engine::Current().GetPaths().StreamingAssets();
+  auto dir = engine::Engine::Current().Paths().StreamingAssets();
   streamingAssetsUrl = "file://" + dir.string() + "/";
 }
 
@@ -55,36 +55,15 @@ bool MgrLevel::LoadLevel(const std::string& scene, float delay, LevelLoadType ty
   targetScene = scene;
   LevelLoadStarted.Invoke(scene);
   bool bundle = App::Instance() && App::Instance()->_AssetType == AssetType::Bundle;
-  Routine r;
-  switch (type) {
-    case LevelLoadType::Default: r = LoadDirectRoutine(scene, delay); break;
-    case LevelLoadType::FadeAsync: r = LoadFadeRoutine(scene, delay, true); break;
-    case LevelLoadType::StreamAsync: r = bundle ? LoadStreamRoutine(scene, delay) : LoadDirectRoutine(scene, delay); break;
-    case LevelLoadType::CustomAsync: r = bundle ? LoadCustomStreamRoutine(scene, delay, wait) : LoadCustomRoutine(scene, delay, wait); break;
-    case LevelLoadType::StreamFadeAsync: r = bundle ? LoadStreamFadeRoutine(scene, delay, fadeIn) : LoadFadeRoutine(scene, delay, fadeIn); break;
-    case LevelLoadType::LoadingFadeAsync: r = LoadLoadingFadeRoutine(scene, delay, wait, fadeOut, fadeIn); break;
-    case LevelLoadType::LoadingCustomAsync:
-      r = bundle ? LoadLoadingCustomStreamRoutine(scene, delay, wait) : LoadLoadingCustomRoutine(scene, delay, wait);
-      break;
-    case LevelLoadType::LoadingStreamFadeAsync:
-      r = bundle ? LoadLoadingStreamFadeRoutine(scene, delay, wait) : LoadLoadingFadeRoutine(scene, delay, wait, true, true);
-      break;
-    case LevelLoadType::LoadingCacheStreamFadeAsync:
-      r = bundle ? LoadLoadingCacheStreamRoutine(scene, delay, wait, true, true, true) : LoadLoadingFadeRoutine(scene, delay, wait, true, true);
-      break;
-    case LevelLoadType::LoadingCacheStreamFadeInAsync:
-      r = bundle ? LoadLoadingCacheStreamRoutine(scene, delay, wait, true, true, false) : LoadLoadingFadeRoutine(scene, delay, wait, true, false);
-      break;
-    case LevelLoadType::LoadingCustomCacheStreamFadeAsync:
-      r = bundle ? LoadLoadingCacheStreamRoutine(scene, delay, wait, fadeOut, fadeIn, fadeIn)
-                 : LoadLoadingCustomFadeRoutine(scene, delay, wait, fadeOut, fadeIn);
-      break;
-    default:
-      engine::Log::Errorf("Unknown load type {} for scene {}", static_cast<int>(type), scene);
-      isLoading = false;
-      return false;
+  const LoadRoute* route = FindRoute(type, bundle);
+  if (!route) {
+    engine::Log::Errorf("Unknown load type {} for scene {}", static_cast<int>(type), scene);
+    isLoading = false;
+    return false;
   }
-  StartRoutine(std::move(r));
+  auto pick = [&](Flag f) { return f == Flag::On || (f == Flag::FadeOut && fadeOut) || (f == Flag::FadeIn && fadeIn); };
+  LoadSettings settings{delay, wait, pick(route->fadeOut), pick(route->cover), pick(route->fadeIn)};
+  StartRoutine(RunSteps(scene, *route->steps, settings));
   return true;
 }
 
@@ -95,7 +74,7 @@ void MgrLevel::Cleanup() {
   if (MgrTool* tool = App::GetMgrTool()) tool->ResetAll();
   if (!targetScene.empty()) LevelCleanup.Invoke(targetScene);
   DestroyUiLeftovers();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 void MgrLevel::OnSceneLoaded(engine::Scene* scene) {
@@ -104,7 +83,7 @@ void MgrLevel::OnSceneLoaded(engine::Scene* scene) {
     if (self) self->isLoading = false;
   }, false);
   ClearArchiveDownloadCache();
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
   EnableGesturesAfterLoad();
 }
 
@@ -142,7 +121,6 @@ Routine MgrLevel::FadeFrom() {
 
 Routine MgrLevel::LoadAndWait(std::string scene) {
   Trace("load " + scene);
-  // Each load keeps its own operation; the member only mirrors the latest for inspection.
   auto op = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
   co_await engine::WaitFor(op);
 }
@@ -190,175 +168,128 @@ void MgrLevel::RaiseLoadedAndForgetHandlers(const std::string& scene) {
   LevelLoaded.Clear();
 }
 
-// ---- Built-in routines ----
+// ---- The routines: one table of steps per load type, run by one routine ----
 
-Routine MgrLevel::LoadDirectRoutine(std::string scene, float delay) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  Trace("load " + scene);
-  engine::Engine::Current().Scenes().LoadScene(scene);
-}
+namespace {
+using Op = MgrLevel::Op;
+using Step = MgrLevel::Step;
+using Flag = MgrLevel::Flag;
+constexpr auto kIfFadeOut = MgrLevel::When::FadeOut;
+constexpr auto kIfCover = MgrLevel::When::Cover;
+constexpr auto kIfFadeIn = MgrLevel::When::FadeIn;
 
-Routine MgrLevel::LoadFadeRoutine(std::string scene, float delay, bool fadeIn) {
-  co_await WaitGame(delay, "delay");
-  co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  Cleanup();
-  co_await LoadAndWait(scene);
-  if (fadeIn) co_await FadeFrom();
-}
+const std::vector<Step> kDirect = {{Op::Delay}, {Op::Cleanup}, {Op::LoadNow}};
+const std::vector<Step> kFade = {{Op::Delay}, {Op::FadeTo}, {Op::Pause}, {Op::Cleanup}, {Op::Load}, {Op::FadeFrom, kIfFadeIn}};
+const std::vector<Step> kCustom = {{Op::Delay}, {Op::Cleanup}, {Op::Wait}, {Op::Load}, {Op::RaiseLoaded}};
+const std::vector<Step> kLoadingFade = {{Op::Delay}, {Op::FadeTo, kIfFadeOut}, {Op::Pause, kIfFadeOut}, {Op::Cleanup},
+                                        {Op::LoadLoading}, {Op::FadeFrom}, {Op::WaitLonger}, {Op::FadeTo}, {Op::Pause},
+                                        {Op::LogScene}, {Op::Load}, {Op::FadeFrom, kIfFadeIn}, {Op::UnloadUnused}};
+const std::vector<Step> kLoadingCustom = {{Op::Delay}, {Op::Cleanup}, {Op::LoadLoading}, {Op::Pause}, {Op::Wait}, {Op::Load},
+                                          {Op::RaiseLoaded}};
+const std::vector<Step> kLoadingCustomFade = {{Op::Delay}, {Op::FadeTo, kIfFadeOut}, {Op::Pause, kIfFadeOut}, {Op::Cleanup},
+                                              {Op::LoadLoading}, {Op::FadeFrom, kIfFadeOut}, {Op::WaitLonger},
+                                              {Op::FadeTo, kIfFadeIn}, {Op::Pause}, {Op::LogScene}, {Op::Load},
+                                              {Op::FadeFrom, kIfFadeIn}, {Op::UnloadUnused}};
+const std::vector<Step> kStream = {{Op::Delay}, {Op::Cleanup}, {Op::ReadArchive}, {Op::Load}, {Op::ReleaseArchive}};
+const std::vector<Step> kCustomStream = {{Op::Delay}, {Op::Cleanup}, {Op::ReadArchive}, {Op::Wait}, {Op::Load},
+                                         {Op::ReleaseArchive}, {Op::RaiseLoaded}};
+const std::vector<Step> kStreamFade = {{Op::Delay}, {Op::FadeTo}, {Op::Pause}, {Op::Cleanup}, {Op::ReadArchive}, {Op::Load},
+                                       {Op::FadeFrom, kIfFadeIn}, {Op::ReleaseArchive}};
+const std::vector<Step> kLoadingCustomStream = {{Op::Delay}, {Op::Cleanup}, {Op::LoadLoading}, {Op::Pause}, {Op::ReadArchive},
+                                                {Op::Wait}, {Op::Load}, {Op::ReleaseArchive}, {Op::RaiseLoaded}};
+const std::vector<Step> kLoadingStreamFade = {{Op::Delay}, {Op::FadeTo}, {Op::Pause}, {Op::Cleanup}, {Op::LoadLoading},
+                                              {Op::FadeFrom}, {Op::ReadArchiveQuietly}, {Op::Wait}, {Op::FadeTo}, {Op::Load},
+                                              {Op::FadeFrom}, {Op::ReleaseArchive}};
+// The scene loads behind "Loading"; only its activation happens under the white cover.
+const std::vector<Step> kLoadingCacheStream = {{Op::Delay}, {Op::FadeTo, kIfFadeOut}, {Op::Pause, kIfFadeOut}, {Op::Cleanup},
+                                               {Op::LoadLoading}, {Op::FadeFrom, kIfFadeOut}, {Op::ReadArchiveQuietly},
+                                               {Op::LoadHeld}, {Op::Wait}, {Op::FadeTo, kIfCover}, {Op::Pause},
+                                               {Op::Activate}, {Op::FadeFrom, kIfFadeIn}, {Op::ReleaseArchive}};
 
-Routine MgrLevel::LoadCustomRoutine(std::string scene, float delay, float wait) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  co_await WaitGame(wait, "wait");
-  co_await LoadAndWait(scene);
-  RaiseLoadedAndForgetHandlers(scene);
-}
-
-Routine MgrLevel::LoadLoadingFadeRoutine(std::string scene, float delay, float wait, bool fadeOut, bool fadeIn) {
-  co_await WaitGame(delay, "delay");
-  if (fadeOut) {
-    co_await FadeTo();
-    co_await WaitGame(0.3f, "wait 0.3");
-  }
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  co_await FadeFrom();
-  co_await WaitGame(wait + 1.0f, "wait +1");
-  co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  engine::Log::Info(scene);
-  co_await LoadAndWait(scene);
-  if (fadeIn) co_await FadeFrom();
-  engine::Resources::Get().UnloadUnusedAssets();
-}
-
-Routine MgrLevel::LoadLoadingCustomRoutine(std::string scene, float delay, float wait) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  co_await WaitGame(0.3f, "wait 0.3");
-  co_await WaitGame(wait, "wait");
-  co_await LoadAndWait(scene);
-  RaiseLoadedAndForgetHandlers(scene);
-}
-
-Routine MgrLevel::LoadLoadingCustomFadeRoutine(std::string scene, float delay, float wait, bool fadeOut, bool fadeIn) {
-  co_await WaitGame(delay, "delay");
-  if (fadeOut) {
-    co_await FadeTo();
-    co_await WaitGame(0.3f, "wait 0.3");
-  }
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  if (fadeOut) co_await FadeFrom();
-  co_await WaitGame(wait + 1.0f, "wait +1");
-  if (fadeIn) co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  engine::Log::Info(scene);
-  co_await LoadAndWait(scene);
-  if (fadeIn) co_await FadeFrom();
-  engine::Resources::Get().UnloadUnusedAssets();
-}
-
-// ---- Archive routines ----
-
-Routine MgrLevel::LoadStreamRoutine(std::string scene, float delay) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, true, archive);
-  if (!archive) co_return;
-  co_await LoadAndWait(scene);
-  ReleaseArchive(*archive);
-}
-
-Routine MgrLevel::LoadCustomStreamRoutine(std::string scene, float delay, float wait) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, true, archive);
-  if (!archive) co_return;
-  co_await WaitGame(wait, "wait");
-  co_await LoadAndWait(scene);
-  ReleaseArchive(*archive);
-  RaiseLoadedAndForgetHandlers(scene);
-}
-
-Routine MgrLevel::LoadStreamFadeRoutine(std::string scene, float delay, bool fadeIn) {
-  co_await WaitGame(delay, "delay");
-  co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  Cleanup();
-  std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, true, archive);
-  if (!archive) co_return;
-  co_await LoadAndWait(scene);
-  if (fadeIn) co_await FadeFrom();
-  ReleaseArchive(*archive);
-}
-
-Routine MgrLevel::LoadLoadingCustomStreamRoutine(std::string scene, float delay, float wait) {
-  co_await WaitGame(delay, "delay");
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  co_await WaitGame(0.3f, "wait 0.3");
-  std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, true, archive);
-  if (!archive) co_return;
-  co_await WaitGame(wait, "wait");
-  co_await LoadAndWait(scene);
-  ReleaseArchive(*archive);
-  RaiseLoadedAndForgetHandlers(scene);
-}
-
-Routine MgrLevel::LoadLoadingStreamFadeRoutine(std::string scene, float delay, float wait) {
-  co_await WaitGame(delay, "delay");
-  co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  co_await FadeFrom();
-  std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, false, archive);
-  if (!archive) co_return;
-  co_await WaitGame(wait, "wait");
-  co_await FadeTo();
-  co_await LoadAndWait(scene);
-  co_await FadeFrom();
-  ReleaseArchive(*archive);
-}
-
+using T = LevelLoadType;
+constexpr Flag kOn = Flag::On, kOff = Flag::Off, kFadeOut = Flag::FadeOut, kFadeIn = Flag::FadeIn;
+// Without archives (bundle false) the streaming types fall back to the routes that read no archive.
 // Types 8 and 9 always cover the activation; type 10 only with fadeIn.
-Routine MgrLevel::LoadLoadingCacheStreamRoutine(std::string scene, float delay, float wait, bool fadeOut, bool coverActivation,
-                                                bool fadeIn) {
-  co_await WaitGame(delay, "delay");
-  if (fadeOut) {
-    co_await FadeTo();
-    co_await WaitGame(0.3f, "wait 0.3");
-  }
-  Cleanup();
-  co_await LoadAndWait("Loading");
-  if (fadeOut) co_await FadeFrom();
+const MgrLevel::LoadRoute kRoutes[] = {
+    {T::Default, false, &kDirect, kOff, kOff, kOff},
+    {T::Default, true, &kDirect, kOff, kOff, kOff},
+    {T::FadeAsync, false, &kFade, kOff, kOff, kOn},
+    {T::FadeAsync, true, &kFade, kOff, kOff, kOn},
+    {T::StreamAsync, false, &kDirect, kOff, kOff, kOff},
+    {T::StreamAsync, true, &kStream, kOff, kOff, kOff},
+    {T::CustomAsync, false, &kCustom, kOff, kOff, kOff},
+    {T::CustomAsync, true, &kCustomStream, kOff, kOff, kOff},
+    {T::StreamFadeAsync, false, &kFade, kOff, kOff, kFadeIn},
+    {T::StreamFadeAsync, true, &kStreamFade, kOff, kOff, kFadeIn},
+    {T::LoadingFadeAsync, false, &kLoadingFade, kFadeOut, kOff, kFadeIn},
+    {T::LoadingFadeAsync, true, &kLoadingFade, kFadeOut, kOff, kFadeIn},
+    {T::LoadingCustomAsync, false, &kLoadingCustom, kOff, kOff, kOff},
+    {T::LoadingCustomAsync, true, &kLoadingCustomStream, kOff, kOff, kOff},
+    {T::LoadingStreamFadeAsync, false, &kLoadingFade, kOn, kOff, kOn},
+    {T::LoadingStreamFadeAsync, true, &kLoadingStreamFade, kOff, kOff, kOff},
+    {T::LoadingCacheStreamFadeAsync, false, &kLoadingFade, kOn, kOff, kOn},
+    {T::LoadingCacheStreamFadeAsync, true, &kLoadingCacheStream, kOn, kOn, kOn},
+    {T::LoadingCacheStreamFadeInAsync, false, &kLoadingFade, kOn, kOff, kOff},
+    {T::LoadingCacheStreamFadeInAsync, true, &kLoadingCacheStream, kOn, kOn, kOff},
+    {T::LoadingCustomCacheStreamFadeAsync, false, &kLoadingCustomFade, kFadeOut, kOff, kFadeIn},
+    {T::LoadingCustomCacheStreamFadeAsync, true, &kLoadingCacheStream, kFadeOut, kFadeIn, kFadeIn},
+};
+}  // namespace
+
+const MgrLevel::LoadRoute* MgrLevel::FindRoute(LevelLoadType type, bool bundle) {
+  for (const LoadRoute& r : kRoutes)
+    if (r.type == type && r.bundle == bundle) return &r;
+  return nullptr;
+}
+
+Routine MgrLevel::RunSteps(std::string scene, const std::vector<Step>& steps, LoadSettings s) {
   std::shared_ptr<engine::AssetArchive> archive;
-  co_await ReadArchive(scene, false, archive);
-  if (!archive) co_return;
-  // The scene loads behind "Loading"; only its activation happens under the white cover.
-  Trace("held load " + scene);
-  auto op = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
-  op->allowSceneActivation = false;
-  currentLoad = op;
-  while (!op->IsDone() && op->Progress() < 0.85f) co_await engine::NextFrame();
-  co_await WaitGame(wait, "wait");
-  if (coverActivation) co_await FadeTo();
-  co_await WaitGame(0.3f, "wait 0.3");
-  Trace("activate");
-  op->allowSceneActivation = true;
-  co_await WaitGame(0.3f, "wait 0.3");
-  if (currentLoad == op) currentLoad.reset();
-  if (fadeIn) co_await FadeFrom();
-  ReleaseArchive(*archive);
+  std::shared_ptr<engine::SceneLoadOperation> held;
+  for (const Step& step : steps) {
+    if ((step.when == When::FadeOut && !s.fadeOut) || (step.when == When::Cover && !s.cover) ||
+        (step.when == When::FadeIn && !s.fadeIn))
+      continue;
+    switch (step.op) {
+      case Op::Delay: co_await WaitGame(s.delay, "delay"); break;
+      case Op::FadeTo: co_await FadeTo(); break;
+      case Op::FadeFrom: co_await FadeFrom(); break;
+      case Op::Pause: co_await WaitGame(0.3f, "wait 0.3"); break;
+      case Op::Wait: co_await WaitGame(s.wait, "wait"); break;
+      case Op::WaitLonger: co_await WaitGame(s.wait + 1.0f, "wait +1"); break;
+      case Op::Cleanup: Cleanup(); break;
+      case Op::LoadLoading: co_await LoadAndWait("Loading"); break;
+      case Op::LogScene: engine::Log::Info(scene); break;
+      case Op::Load: co_await LoadAndWait(scene); break;
+      case Op::LoadNow:
+        Trace("load " + scene);
+        engine::Engine::Current().Scenes().LoadScene(scene);
+        break;
+      case Op::ReadArchive:
+      case Op::ReadArchiveQuietly:
+        co_await ReadArchive(scene, step.op == Op::ReadArchive, archive);
+        if (!archive) co_return;  // FailArchive freed the loader
+        break;
+      case Op::ReleaseArchive:
+        if (archive) ReleaseArchive(*archive);
+        break;
+      case Op::LoadHeld:
+        Trace("held load " + scene);
+        held = engine::Engine::Current().Scenes().LoadSceneAsync(scene);
+        held->allowSceneActivation = false;
+        currentLoad = held;
+        while (!held->IsDone() && held->Progress() < 0.85f) co_await engine::NextFrame();
+        break;
+      case Op::Activate:
+        if (!held) break;
+        Trace("activate");
+        held->allowSceneActivation = true;
+        co_await WaitGame(0.3f, "wait 0.3");
+        if (currentLoad == held) currentLoad.reset();
+        break;
+      case Op::RaiseLoaded: RaiseLoadedAndForgetHandlers(scene); break;
+      case Op::UnloadUnused: engine::Engine::Current().Resources().UnloadUnusedAssets(); break;
+    }
+  }
 }
 
 ENGINE_REGISTER_COMPONENT(MgrLevel)

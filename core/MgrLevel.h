@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -65,7 +66,49 @@ class MgrLevel : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The load routines as data: every load type is a list of these steps, run in order by RunSteps.
+  enum class Op : uint8_t {
+    Delay,               // the request's delay ("delay")
+    FadeTo,              // cover with white ("fadeToWhite")
+    FadeFrom,            // uncover ("fadeFromWhite")
+    Pause,               // 0.3 s ("wait 0.3")
+    Wait,                // the request's wait ("wait")
+    WaitLonger,          // the request's wait and a second more ("wait +1")
+    Cleanup,             // the clean-up before every change ("cleanup")
+    LoadLoading,         // "Loading", awaited
+    LogScene,            // the scene's name in the log (before it follows "Loading")
+    Load,                // the scene, awaited
+    LoadNow,             // the scene, applied at the end of the frame
+    ReadArchive,         // the scene's archive, logging progress; a failure ends the routine
+    ReadArchiveQuietly,  // the same without progress lines
+    ReleaseArchive,      // frees the archive, keeps what came out of it ("unload")
+    LoadHeld,            // the scene loads in the background with its activation held
+    Activate,            // the held scene activates, 0.3 s for it
+    RaiseLoaded,         // LevelLoaded, then its handlers and LevelLoadStarted's are dropped
+    UnloadUnused,        // unused assets are released
+  };
+  // A step runs always or only when the route's flag holds.
+  enum class When : uint8_t { Always, FadeOut, Cover, FadeIn };
+  struct Step {
+    Op op;
+    When when = When::Always;
+  };
+  // Where a route's flag comes from: fixed, or the request's fadeOut / fadeIn.
+  enum class Flag : uint8_t { On, Off, FadeOut, FadeIn };
+  struct LoadRoute {
+    LevelLoadType type;
+    bool bundle;  // archive builds
+    const std::vector<Step>* steps;
+    Flag fadeOut, cover, fadeIn;
+  };
+  static const LoadRoute* FindRoute(LevelLoadType type, bool bundle);
+
  private:
+  struct LoadSettings {
+    float delay, wait;
+    bool fadeOut, cover, fadeIn;
+  };
+  engine::Routine RunSteps(std::string scene, const std::vector<Step>& steps, LoadSettings settings);
   void Trace(const std::string& step);
   void OnSceneLoaded(engine::Scene* scene);
   engine::Routine WaitGame(float seconds, const char* what);
@@ -76,20 +119,6 @@ class MgrLevel : public engine::Behaviour {
   engine::Routine ReadArchive(std::string scene, bool withProgress, std::shared_ptr<engine::AssetArchive>& out);
   void ReleaseArchive(engine::AssetArchive& archive);
   void FailArchive(const std::string& scene, const std::string& error);
-
-  engine::Routine LoadDirectRoutine(std::string scene, float delay);
-  engine::Routine LoadFadeRoutine(std::string scene, float delay, bool fadeIn);
-  engine::Routine LoadCustomRoutine(std::string scene, float delay, float wait);
-  engine::Routine LoadLoadingFadeRoutine(std::string scene, float delay, float wait, bool fadeOut, bool fadeIn);
-  engine::Routine LoadLoadingCustomRoutine(std::string scene, float delay, float wait);
-  engine::Routine LoadLoadingCustomFadeRoutine(std::string scene, float delay, float wait, bool fadeOut, bool fadeIn);
-  engine::Routine LoadStreamRoutine(std::string scene, float delay);
-  engine::Routine LoadCustomStreamRoutine(std::string scene, float delay, float wait);
-  engine::Routine LoadStreamFadeRoutine(std::string scene, float delay, bool fadeIn);
-  engine::Routine LoadLoadingCustomStreamRoutine(std::string scene, float delay, float wait);
-  engine::Routine LoadLoadingStreamFadeRoutine(std::string scene, float delay, float wait);
-  engine::Routine LoadLoadingCacheStreamRoutine(std::string scene, float delay, float wait, bool fadeOut, bool coverActivation,
-                                               bool fadeIn);
 
   void RaiseLoadedAndForgetHandlers(const std::string& scene);
   engine::Event<engine::Scene*>::Token sceneToken_ = 0;

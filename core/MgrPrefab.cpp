@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIRoot.h"
@@ -57,7 +57,7 @@ GameObject* MgrPrefab::OpenGate(Action onPassed, Action onClosed, bool deferredV
   const char* path = deferredVariant ? "Lock/DeferredPayNumLockView" : "Lock/NumLockView";
   // Every failure is an error: a caller waiting on the gate (with the clock stopped, say) must
   // learn from the none it gets back that nothing will ever call it.
-  GameObject* tpl = engine::Resources::Get().LoadTemplate(path);
+  GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(path);
   if (!tpl) {
     engine::Log::Errorf("MgrPrefab: the gate template \"{}\" is missing", path);
     return nullptr;
@@ -100,8 +100,8 @@ GameObject* MgrPrefab::OpenGate(Action onPassed, Action onClosed, bool deferredV
 
 // ---- In-app review ----
 
-int MgrPrefab::GetReviewCount() { return engine::Preferences::Get().GetInt(kReviewKey, 0); }
-void MgrPrefab::SetReviewCount(int count) { engine::Preferences::Get().SetInt(kReviewKey, count); }
+int MgrPrefab::GetReviewCount() { return engine::Engine::Current().Preferences().GetInt(kReviewKey, 0); }
+void MgrPrefab::SetReviewCount(int count) { engine::Engine::Current().Preferences().SetInt(kReviewKey, count); }
 
 void MgrPrefab::CountWinForReview() {
   const int c = GetReviewCount();
@@ -125,7 +125,7 @@ void MgrPrefab::RequestInAppReview() {
 
 engine::Routine MgrPrefab::ReviewRoutine() {
   engine::Log::Info("start: in app review");
-  engine::PlatformModule* platform = engine::PlatformModule::Get();
+  engine::PlatformModule* platform = engine::Engine::Current().Platform();
   if (!platform) {
     engine::Log::Error("MgrPrefab: no platform module for the in-app review");
     co_return;
@@ -136,7 +136,7 @@ engine::Routine MgrPrefab::ReviewRoutine() {
     engine::Log::Info("requestFlowOperation open url ");
     co_return;
   }
-  platform = engine::PlatformModule::Get();
+  platform = engine::Engine::Current().Platform();
   if (!platform) co_return;
   auto launch = platform->Review().LaunchReviewFlow(request);
   co_await engine::WaitFor(launch);
@@ -153,7 +153,7 @@ void DestroyAndTrim(GameObject* go, bool immediate) {
     if (immediate) engine::DestroyImmediate(go);
     else engine::Destroy(go);
   }
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 void DestroyLater(GameObject* go, float seconds, bool immediate) {

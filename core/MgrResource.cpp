@@ -20,12 +20,12 @@ std::optional<std::string> MgrResource::PathFor(const std::string& path, Resourc
 
 engine::GameObject* MgrResource::LoadTemplate(const std::string& path, ResourceRoot root) {
   auto full = PathFor(path, root);
-  return full ? engine::Resources::Get().LoadTemplate(*full) : nullptr;
+  return full ? engine::Engine::Current().Resources().LoadTemplate(*full) : nullptr;
 }
 
 std::optional<std::string> MgrResource::LoadText(const std::string& path, ResourceRoot root) {
   auto full = PathFor(path, root);
-  return full ? engine::Resources::Get().LoadText(*full) : std::nullopt;
+  return full ? engine::Engine::Current().Resources().LoadText(*full) : std::nullopt;
 }
 
 std::optional<std::string> MgrResource::LoadJsonText(const std::string& name) {

@@ -32,7 +32,7 @@ class MgrResource : public engine::Behaviour {
   template <class T>
   std::shared_ptr<T> Load(const std::string& path, ResourceRoot root) {
     auto full = PathFor(path, root);
-    return full ? engine::Resources::Get().Load<T>(*full) : nullptr;
+    return full ? engine::Engine::Current().Resources().Load<T>(*full) : nullptr;
   }
   // The scene-object template at the root's folder + `path`, or null.
   engine::GameObject* LoadTemplate(const std::string& path, ResourceRoot root);

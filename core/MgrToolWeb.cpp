@@ -37,7 +37,7 @@ class RequestScope {
 
 // Sends the request; false (with the reason logged) when no HTTP service runs.
 bool Send(const std::shared_ptr<HttpRequest>& r) {
-  engine::HttpModule* http = engine::HttpModule::Get();
+  engine::HttpModule* http = engine::Engine::Current().Http();
   if (!http) {
     engine::Log::Errorf("HTTP is not available; request to {} not sent", r->Url());
     return false;

@@ -7,7 +7,7 @@ namespace game {
 
 void DrawScreenOverlay(engine::Color color) {
   // Drawn from the GUI pass, after every camera and overlay, so it covers the whole frame.
-  if (auto* r = engine::RenderModule::Get()) {
+  if (auto* r = engine::Engine::Current().Render()) {
     auto& e = engine::Engine::Current();
     r->DrawScreenRect({0, 0, static_cast<float>(e.ScreenWidth()), static_cast<float>(e.ScreenHeight())}, color);
   }

@@ -85,7 +85,7 @@ engine::GameObject* SceneUiRoot() {
 
 void QuitApp::OpenConfirmation() {
   if (engine::FindObjectOfType<ConfirmView>()) return;
-  engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Confirm/ConfirmView");
+  engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Confirm/ConfirmView");
   if (!tpl) {
     engine::Log::Error("QuitApp: the template \"Confirm/ConfirmView\" is missing");
     return;

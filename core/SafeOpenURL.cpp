@@ -10,7 +10,7 @@ namespace game {
 bool SafeOpenURL::OpenURL(const std::string& url) {
   std::string error;
   try {
-    engine::PlatformModule* platform = engine::PlatformModule::Get();
+    engine::PlatformModule* platform = engine::Engine::Current().Platform();
     if (!platform) {
       error = "the platform service is not running";
     } else if (platform->Urls().Open(url, &error)) {

@@ -29,7 +29,7 @@ void SceneObjectPool::ClearInstance() { Current().reset(); }
 GameObject* SceneObjectPool::Template(const std::string& name) {
   auto it = templates_.find(name);
   if (it != templates_.end() && (it->second.missing || it->second.prototype)) return it->second.prototype.Get();
-  GameObject* t = engine::Resources::Get().LoadTemplate(name);
+  GameObject* t = engine::Engine::Current().Resources().LoadTemplate(name);
   templates_[name] = Cached{t, t == nullptr};
   return t;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 
 namespace game {
 
@@ -16,14 +16,14 @@ void ClosingScript::RunOnStart() {
 
 bool ClosingScript::SaveScreenPrefs() {
   engine::Engine& e = engine::Engine::Current();
-  std::filesystem::path dir = e.GetPaths().DataDir();
+  std::filesystem::path dir = e.Paths().DataDir();
   std::filesystem::path file = dir / kFileName;
   std::filesystem::path tmp = dir / (std::string(kFileName) + ".tmp");
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const char* key : kScreenKeys) out << e.Prefs().GetInt(key, 0) << '\n';
+    for (const char* key : kScreenKeys) out << e.Preferences().GetInt(key, 0) << '\n';
     out.flush();
     if (!out) {
       engine::Log::Errorf("ClosingScript: could not write {}", tmp.string());

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetArchive.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ bool GuoChangManager::SceneInBuild(const std::string& scene) {
   App* app = App::Instance();
   if (!app || app->_AssetType != AssetType::Bundle) return false;
   std::error_code ec;
-  return std::filesystem::exists(e.GetPaths().StreamingAssets() / (scene + engine::AssetArchive::kExtension), ec);
+  return std::filesystem::exists(e.Paths().StreamingAssets() / (scene + engine::AssetArchive::kExtension), ec);
 }
 
 void GuoChangManager::Start() {

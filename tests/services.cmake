@@ -10,6 +10,7 @@ endif()
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 if(TARGET test_engine_audio)
   target_link_libraries(test_engine_audio PRIVATE PkgConfig::VORBISENC)
+  add_dependencies(test_engine_audio packer)
 endif()
 
 find_program(BOAT_CLANGXX NAMES clang++-14 clang++)

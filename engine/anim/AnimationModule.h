@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Animator;
 
 class AnimationModule : public Module {
  public:
-  explicit AnimationModule(Engine&) {}
+  explicit AnimationModule(Engine& e) { service_.Take(e.Services().animation, this); }
   const char* Name() const override { return "AnimationModule"; }
   void Animate(Engine& e) override;
 
@@ -25,6 +26,7 @@ class AnimationModule : public Module {
  private:
   std::vector<SkeletonRenderer*> skeletons_;
   std::vector<Animator*> animators_;
+  ServiceHold<AnimationModule> service_;
 };
 
 }  // namespace engine

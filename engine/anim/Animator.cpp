@@ -40,7 +40,7 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
 
 Animator::Animator() {
   if (Engine* e = Engine::CurrentOrNull())
-    if ((module_ = e->GetModule<AnimationModule>())) module_->Register(this);
+    if ((module_ = e->Animation())) module_->Register(this);
 }
 
 Animator::~Animator() {

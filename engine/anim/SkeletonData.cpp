@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
@@ -118,7 +117,8 @@ std::shared_ptr<Texture> PackAtlas(std::vector<Pending>& items) {
   Resources::RegisterLoader(typeid(SkeletonData), [](Resources& res, const std::string& path) -> std::shared_ptr<void> {
     if (res.FindFile(path, {".json"}).empty()) return nullptr;
     std::string err;
-    auto d = SkeletonData::Parse(res.LoadText(path).value_or(""), path, &err);
+    auto d = SkeletonData::Parse(res.LoadText(path).value_or(""), path, &err,
+                                 [&res](const std::string& sprite) { return res.Load<Sprite>(sprite); });
     if (!d) Log::Errorf("Skeleton '{}': {}", path, err);
     return d;
   });
@@ -182,217 +182,248 @@ float SkeletonData::AnimationDuration(const std::string& n) const {
   return 0;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& name, std::string* error) {
+// ---- Parsing, one section at a time ----
+
+void SkeletonData::ParseBones(const Json& j) {
+  // Parents before children.
+  if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) Fail("\"bones\" must list at least the root bone");
+  for (auto& b : j["bones"]) {
+    if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) Fail("every bone needs a \"name\"");
+    BoneData bd;
+    bd.name = b["name"].get<std::string>();
+    std::string where = "bone '" + bd.name + "'";
+    if (FindBone(bd.name) >= 0) Fail(where + " is listed twice");
+    if (b.contains("parent") && !b["parent"].is_null()) {
+      if (!b["parent"].is_string()) Fail(where + ": \"parent\" must be a bone name");
+      bd.parent = FindBone(b["parent"].get<std::string>());
+      if (bd.parent < 0) Fail(where + ": parent '" + b["parent"].get<std::string>() + "' must be listed before it");
+    } else if (!bones_.empty()) {
+      Fail(where + ": only the first bone may have no parent");
+    }
+    bd.length = Num(b, "length", 0, where);
+    bd.x = Num(b, "x", 0, where);
+    bd.y = Num(b, "y", 0, where);
+    bd.rotation = Num(b, "rotation", 0, where);
+    bd.scaleX = Num(b, "scaleX", 1, where);
+    bd.scaleY = Num(b, "scaleY", 1, where);
+    bones_.push_back(bd);
+  }
+}
+
+void SkeletonData::ParseSlots(const Json& j) {
+  if (!j.contains("slots")) return;
+  if (!j["slots"].is_array()) Fail("\"slots\" must be a list");
+  for (auto& s : j["slots"]) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) Fail("every slot needs a \"name\"");
+    SlotData sd;
+    sd.name = s["name"].get<std::string>();
+    std::string where = "slot '" + sd.name + "'";
+    if (!s.contains("bone") || !s["bone"].is_string()) Fail(where + " needs a \"bone\"");
+    sd.bone = FindBone(s["bone"].get<std::string>());
+    if (sd.bone < 0) Fail(where + ": unknown bone '" + s["bone"].get<std::string>() + "'");
+    if (s.contains("color")) sd.color = ColorOf(s["color"], where);
+    if (s.contains("attachment") && s["attachment"].is_string()) sd.attachment = s["attachment"].get<std::string>();
+    slots_.push_back(sd);
+  }
+}
+
+namespace {
+// One attachment's placement and the picture region it will take from the atlas.
+Pending ParseAttachment(const Json& a, const std::string& where, const SpriteLookup& sprites, AttachmentData& ad) {
+  if (!a.is_object()) Fail(where + " must be an object");
+  ad.x = Num(a, "x", 0, where);
+  ad.y = Num(a, "y", 0, where);
+  ad.rotation = Num(a, "rotation", 0, where);
+  ad.scaleX = Num(a, "scaleX", 1, where);
+  ad.scaleY = Num(a, "scaleY", 1, where);
+  Pending region{nullptr, 0, 0, 1, 1, nullptr};
+  if (a.contains("sprite")) {
+    if (!a["sprite"].is_string()) Fail(where + ": \"sprite\" must be a resource path");
+    std::string path = a["sprite"].get<std::string>();
+    auto spr = sprites ? sprites(path) : nullptr;
+    if (!spr) Fail(where + ": sprite '" + path + "' not found");
+    region.texture = spr->GetTexture();
+    Rect r = spr->TextureRect();
+    region.x = static_cast<int>(r.x);
+    region.w = static_cast<int>(r.width);
+    region.h = static_cast<int>(r.height);
+    region.y = region.texture->Height() - static_cast<int>(r.y) - region.h;
+    ad.width = spr->Size().x;
+    ad.height = spr->Size().y;
+    if (a.contains("size")) {
+      if (!a["size"].is_array() || a["size"].size() != 2) Fail(where + ": \"size\" must be [width, height]");
+      ad.width = a["size"][0].get<float>();
+      ad.height = a["size"][1].get<float>();
+    }
+    if (a.contains("color")) ad.color = ColorOf(a["color"], where);
+  } else {
+    ShapeSpec spec;
+    std::string err = ShapeRaster::FromJson(a, spec, {"x", "y", "rotation", "scaleX", "scaleY"});
+    if (!err.empty()) Fail(where + ": " + err);
+    region.texture = ShapeRaster::Rasterize(spec);
+    region.w = region.texture->Width();
+    region.h = region.texture->Height();
+    ad.width = spec.size.x;
+    ad.height = spec.size.y;
+  }
+  return region;
+}
+}  // namespace
+
+void SkeletonData::ParseSkins(const Json& j, const SpriteLookup& sprites) {
+  std::vector<Pending> pending;
+  if (j.contains("skins")) {
+    if (!j["skins"].is_object()) Fail("\"skins\" must be an object of skins");
+    for (auto sk = j["skins"].begin(); sk != j["skins"].end(); ++sk) {
+      SkinData skin;
+      skin.name = sk.key();
+      if (!sk->is_object()) Fail("skin '" + skin.name + "' must map slots to attachments");
+      for (auto sl = sk->begin(); sl != sk->end(); ++sl) {
+        int slot = FindSlot(sl.key());
+        if (slot < 0) Fail("skin '" + skin.name + "': unknown slot '" + sl.key() + "'");
+        if (!sl->is_object()) Fail("skin '" + skin.name + "', slot '" + sl.key() + "' must map names to attachments");
+        for (auto at = sl->begin(); at != sl->end(); ++at) {
+          AttachmentData ad;
+          ad.name = at.key();
+          Pending region = ParseAttachment(*at, "skin '" + skin.name + "', slot '" + sl.key() + "', attachment '" + at.key() + "'", sprites, ad);
+          auto it = skin.attachments.emplace(std::make_pair(slot, ad.name), ad).first;
+          region.target = &it->second;
+          pending.push_back(region);
+        }
+      }
+      skins_.push_back(std::move(skin));
+    }
+  }
+  // Skins are final now, so the attachment pointers held by `pending` stay put.
+  atlas_ = pending.empty() ? std::make_shared<Texture>(1, 1) : PackAtlas(pending);
+  atlas_->SetName(name_ + " atlas");
+}
+
+void SkeletonData::ParseEvents(const Json& j) {
+  if (!j.contains("events")) return;
+  if (!j["events"].is_object()) Fail("\"events\" must be an object");
+  for (auto ev = j["events"].begin(); ev != j["events"].end(); ++ev) {
+    SkeletonEventData ed;
+    ed.name = ev.key();
+    std::string where = "event '" + ed.name + "'";
+    if (ev->is_object()) {
+      ed.intValue = static_cast<int>(Num(*ev, "int", 0, where));
+      ed.floatValue = Num(*ev, "float", 0, where);
+      if (ev->contains("string") && (*ev)["string"].is_string()) ed.stringValue = (*ev)["string"].get<std::string>();
+    }
+    events_.push_back(ed);
+  }
+}
+
+namespace {
+template <class Keys> void SortByTime(Keys& keys) {
+  std::stable_sort(keys.begin(), keys.end(), [](auto& x, auto& y) { return x.time < y.time; });
+}
+
+// Reads a key's time and stretches the animation to it.
+float KeyTime(const Json& k, const std::string& where, AnimationData& ad) {
+  float t = Num(k, "time", 0, where);
+  if (t < 0) Fail(where + ": key times must not be negative");
+  ad.duration = std::max(ad.duration, t);
+  return t;
+}
+}  // namespace
+
+void SkeletonData::ParseBoneTimelines(const Json& bones, const std::string& where, AnimationData& ad) const {
+  for (auto bt = bones.begin(); bt != bones.end(); ++bt) {
+    AnimationData::BoneTimeline tl;
+    tl.bone = FindBone(bt.key());
+    std::string w = where + ", bone '" + bt.key() + "'";
+    if (tl.bone < 0) Fail(w + ": unknown bone");
+    for (auto tk = bt->begin(); tk != bt->end(); ++tk) {
+      const std::string& kind = tk.key();
+      if (kind != "rotate" && kind != "translate" && kind != "scale") Fail(w + ": unknown timeline '" + kind + "' (rotate, translate or scale)");
+      if (!tk->is_array()) Fail(w + ": \"" + kind + "\" must be a list of keys");
+      for (auto& k : *tk) {
+        if (!k.is_object()) Fail(w + ": every key must be an object");
+        if (kind == "rotate") tl.rotate.push_back({KeyTime(k, w, ad), Num(k, "angle", 0, w), CurveOf(k, w)});
+        else if (kind == "translate") tl.translate.push_back({KeyTime(k, w, ad), Num(k, "x", 0, w), Num(k, "y", 0, w), CurveOf(k, w)});
+        else tl.scale.push_back({KeyTime(k, w, ad), Num(k, "x", 1, w), Num(k, "y", 1, w), CurveOf(k, w)});
+      }
+    }
+    SortByTime(tl.rotate);
+    SortByTime(tl.translate);
+    SortByTime(tl.scale);
+    ad.bones.push_back(std::move(tl));
+  }
+}
+
+void SkeletonData::ParseSlotTimelines(const Json& slots, const std::string& where, AnimationData& ad) const {
+  for (auto st = slots.begin(); st != slots.end(); ++st) {
+    AnimationData::SlotTimeline tl;
+    tl.slot = FindSlot(st.key());
+    std::string w = where + ", slot '" + st.key() + "'";
+    if (tl.slot < 0) Fail(w + ": unknown slot");
+    for (auto tk = st->begin(); tk != st->end(); ++tk) {
+      const std::string& kind = tk.key();
+      if (kind != "color" && kind != "attachment") Fail(w + ": unknown timeline '" + kind + "' (color or attachment)");
+      if (!tk->is_array()) Fail(w + ": \"" + kind + "\" must be a list of keys");
+      for (auto& k : *tk) {
+        if (kind == "color") {
+          if (!k.contains("color")) Fail(w + ": colour keys need \"color\"");
+          tl.color.push_back({KeyTime(k, w, ad), ColorOf(k["color"], w), CurveOf(k, w)});
+        } else {
+          std::string n = k.contains("name") && k["name"].is_string() ? k["name"].get<std::string>() : std::string();
+          tl.attachment.push_back({KeyTime(k, w, ad), n});
+        }
+      }
+    }
+    SortByTime(tl.color);
+    SortByTime(tl.attachment);
+    ad.slots.push_back(std::move(tl));
+  }
+}
+
+void SkeletonData::ParseEventKeys(const Json& keys, const std::string& where, AnimationData& ad) const {
+  if (!keys.is_array()) Fail(where + ": \"events\" must be a list");
+  for (auto& k : keys) {
+    if (!k.contains("name") || !k["name"].is_string()) Fail(where + ": every event key needs a \"name\"");
+    std::string n = k["name"].get<std::string>();
+    int idx = -1;
+    for (size_t i = 0; i < events_.size(); ++i)
+      if (events_[i].name == n) idx = static_cast<int>(i);
+    if (idx < 0) Fail(where + ": unknown event '" + n + "'");
+    const SkeletonEventData& ed = events_[static_cast<size_t>(idx)];
+    std::string s = k.contains("string") && k["string"].is_string() ? k["string"].get<std::string>() : ed.stringValue;
+    ad.events.push_back({KeyTime(k, where, ad), idx, static_cast<int>(Num(k, "int", static_cast<float>(ed.intValue), where)),
+                         Num(k, "float", ed.floatValue, where), s});
+  }
+  SortByTime(ad.events);
+}
+
+void SkeletonData::ParseAnimations(const Json& j) {
+  if (!j.contains("animations")) return;
+  if (!j["animations"].is_object()) Fail("\"animations\" must be an object of animations");
+  for (auto an = j["animations"].begin(); an != j["animations"].end(); ++an) {
+    AnimationData ad;
+    ad.name = an.key();
+    std::string where = "animation '" + ad.name + "'";
+    const Json& a = *an;
+    if (a.contains("bones")) ParseBoneTimelines(a["bones"], where, ad);
+    if (a.contains("slots")) ParseSlotTimelines(a["slots"], where, ad);
+    if (a.contains("events")) ParseEventKeys(a["events"], where, ad);
+    if (a.contains("duration")) ad.duration = std::max(ad.duration, Num(a, "duration", 0, where));
+    animations_.push_back(std::move(ad));
+  }
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& name, std::string* error,
+                                                  const SpriteLookup& sprites) {
   auto d = std::make_shared<SkeletonData>();
   d->name_ = name;
   try {
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) Fail("not valid JSON");
-    // Bones: parents before children.
-    if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) Fail("\"bones\" must list at least the root bone");
-    for (auto& b : j["bones"]) {
-      if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) Fail("every bone needs a \"name\"");
-      BoneData bd;
-      bd.name = b["name"].get<std::string>();
-      std::string where = "bone '" + bd.name + "'";
-      if (d->FindBone(bd.name) >= 0) Fail(where + " is listed twice");
-      if (b.contains("parent") && !b["parent"].is_null()) {
-        if (!b["parent"].is_string()) Fail(where + ": \"parent\" must be a bone name");
-        bd.parent = d->FindBone(b["parent"].get<std::string>());
-        if (bd.parent < 0) Fail(where + ": parent '" + b["parent"].get<std::string>() + "' must be listed before it");
-      } else if (!d->bones_.empty()) {
-        Fail(where + ": only the first bone may have no parent");
-      }
-      bd.length = Num(b, "length", 0, where);
-      bd.x = Num(b, "x", 0, where);
-      bd.y = Num(b, "y", 0, where);
-      bd.rotation = Num(b, "rotation", 0, where);
-      bd.scaleX = Num(b, "scaleX", 1, where);
-      bd.scaleY = Num(b, "scaleY", 1, where);
-      d->bones_.push_back(bd);
-    }
-    if (j.contains("slots")) {
-      if (!j["slots"].is_array()) Fail("\"slots\" must be a list");
-      for (auto& s : j["slots"]) {
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) Fail("every slot needs a \"name\"");
-        SlotData sd;
-        sd.name = s["name"].get<std::string>();
-        std::string where = "slot '" + sd.name + "'";
-        if (!s.contains("bone") || !s["bone"].is_string()) Fail(where + " needs a \"bone\"");
-        sd.bone = d->FindBone(s["bone"].get<std::string>());
-        if (sd.bone < 0) Fail(where + ": unknown bone '" + s["bone"].get<std::string>() + "'");
-        if (s.contains("color")) sd.color = ColorOf(s["color"], where);
-        if (s.contains("attachment") && s["attachment"].is_string()) sd.attachment = s["attachment"].get<std::string>();
-        d->slots_.push_back(sd);
-      }
-    }
-    std::vector<Pending> pending;
-    if (j.contains("skins")) {
-      if (!j["skins"].is_object()) Fail("\"skins\" must be an object of skins");
-      for (auto sk = j["skins"].begin(); sk != j["skins"].end(); ++sk) {
-        SkinData skin;
-        skin.name = sk.key();
-        if (!sk->is_object()) Fail("skin '" + skin.name + "' must map slots to attachments");
-        for (auto sl = sk->begin(); sl != sk->end(); ++sl) {
-          int slot = d->FindSlot(sl.key());
-          if (slot < 0) Fail("skin '" + skin.name + "': unknown slot '" + sl.key() + "'");
-          if (!sl->is_object()) Fail("skin '" + skin.name + "', slot '" + sl.key() + "' must map names to attachments");
-          for (auto at = sl->begin(); at != sl->end(); ++at) {
-            std::string where = "skin '" + skin.name + "', slot '" + sl.key() + "', attachment '" + at.key() + "'";
-            const Json& a = *at;
-            if (!a.is_object()) Fail(where + " must be an object");
-            AttachmentData ad;
-            ad.name = at.key();
-            ad.x = Num(a, "x", 0, where);
-            ad.y = Num(a, "y", 0, where);
-            ad.rotation = Num(a, "rotation", 0, where);
-            ad.scaleX = Num(a, "scaleX", 1, where);
-            ad.scaleY = Num(a, "scaleY", 1, where);
-            std::shared_ptr<Texture> tex;
-            int px = 0, py = 0, pw = 1, ph = 1;
-            if (a.contains("sprite")) {
-              if (!a["sprite"].is_string()) Fail(where + ": \"sprite\" must be a resource path");
-              Engine* e = Engine::CurrentOrNull();
-              auto spr = e ? Resources::Get().Load<Sprite>(a["sprite"].get<std::string>()) : nullptr;
-              if (!spr) Fail(where + ": sprite '" + a["sprite"].get<std::string>() + "' not found");
-              tex = spr->GetTexture();
-              Rect r = spr->TextureRect();
-              px = static_cast<int>(r.x);
-              pw = static_cast<int>(r.width);
-              ph = static_cast<int>(r.height);
-              py = tex->Height() - static_cast<int>(r.y) - ph;
-              ad.width = spr->Size().x;
-              ad.height = spr->Size().y;
-              if (a.contains("size")) {
-                if (!a["size"].is_array() || a["size"].size() != 2) Fail(where + ": \"size\" must be [width, height]");
-                ad.width = a["size"][0].get<float>();
-                ad.height = a["size"][1].get<float>();
-              }
-              if (a.contains("color")) ad.color = ColorOf(a["color"], where);
-            } else {
-              ShapeSpec spec;
-              std::string err = ShapeRaster::FromJson(a, spec, {"x", "y", "rotation", "scaleX", "scaleY"});
-              if (!err.empty()) Fail(where + ": " + err);
-              tex = ShapeRaster::Rasterize(spec);
-              pw = tex->Width();
-              ph = tex->Height();
-              ad.width = spec.size.x;
-              ad.height = spec.size.y;
-            }
-            auto [it, fresh] = skin.attachments.emplace(std::make_pair(slot, ad.name), ad);
-            (void)fresh;
-            pending.push_back({tex, px, py, pw, ph, nullptr});
-            pending.back().target = &it->second;
-          }
-        }
-        d->skins_.push_back(std::move(skin));
-      }
-    }
-    // Skins are final now, so the attachment pointers held by `pending` stay put.
-    if (!pending.empty()) d->atlas_ = PackAtlas(pending);
-    else d->atlas_ = std::make_shared<Texture>(1, 1);
-    d->atlas_->SetName(name + " atlas");
-    if (j.contains("events")) {
-      if (!j["events"].is_object()) Fail("\"events\" must be an object");
-      for (auto ev = j["events"].begin(); ev != j["events"].end(); ++ev) {
-        SkeletonEventData ed;
-        ed.name = ev.key();
-        std::string where = "event '" + ed.name + "'";
-        if (ev->is_object()) {
-          ed.intValue = static_cast<int>(Num(*ev, "int", 0, where));
-          ed.floatValue = Num(*ev, "float", 0, where);
-          if (ev->contains("string") && (*ev)["string"].is_string()) ed.stringValue = (*ev)["string"].get<std::string>();
-        }
-        d->events_.push_back(ed);
-      }
-    }
-    if (j.contains("animations")) {
-      if (!j["animations"].is_object()) Fail("\"animations\" must be an object of animations");
-      for (auto an = j["animations"].begin(); an != j["animations"].end(); ++an) {
-        AnimationData ad;
-        ad.name = an.key();
-        std::string where = "animation '" + ad.name + "'";
-        const Json& a = *an;
-        auto keyTime = [&](const Json& k, const std::string& w) {
-          float t = Num(k, "time", 0, w);
-          if (t < 0) Fail(w + ": key times must not be negative");
-          ad.duration = std::max(ad.duration, t);
-          return t;
-        };
-        auto sorted = [](auto& keys) {
-          std::stable_sort(keys.begin(), keys.end(), [](auto& x, auto& y) { return x.time < y.time; });
-        };
-        if (a.contains("bones")) {
-          for (auto bt = a["bones"].begin(); bt != a["bones"].end(); ++bt) {
-            AnimationData::BoneTimeline tl;
-            tl.bone = d->FindBone(bt.key());
-            std::string w = where + ", bone '" + bt.key() + "'";
-            if (tl.bone < 0) Fail(w + ": unknown bone");
-            for (auto tk = bt->begin(); tk != bt->end(); ++tk) {
-              if (tk.key() != "rotate" && tk.key() != "translate" && tk.key() != "scale")
-                Fail(w + ": unknown timeline '" + tk.key() + "' (rotate, translate or scale)");
-              if (!tk->is_array()) Fail(w + ": \"" + tk.key() + "\" must be a list of keys");
-              for (auto& k : *tk) {
-                if (!k.is_object()) Fail(w + ": every key must be an object");
-                if (tk.key() == "rotate") tl.rotate.push_back({keyTime(k, w), Num(k, "angle", 0, w), CurveOf(k, w)});
-                else if (tk.key() == "translate") tl.translate.push_back({keyTime(k, w), Num(k, "x", 0, w), Num(k, "y", 0, w), CurveOf(k, w)});
-                else if (tk.key() == "scale") tl.scale.push_back({keyTime(k, w), Num(k, "x", 1, w), Num(k, "y", 1, w), CurveOf(k, w)});
-                else Fail(w + ": unknown timeline '" + tk.key() + "' (rotate, translate or scale)");
-              }
-            }
-            sorted(tl.rotate);
-            sorted(tl.translate);
-            sorted(tl.scale);
-            ad.bones.push_back(std::move(tl));
-          }
-        }
-        if (a.contains("slots")) {
-          for (auto st = a["slots"].begin(); st != a["slots"].end(); ++st) {
-            AnimationData::SlotTimeline tl;
-            tl.slot = d->FindSlot(st.key());
-            std::string w = where + ", slot '" + st.key() + "'";
-            if (tl.slot < 0) Fail(w + ": unknown slot");
-            for (auto tk = st->begin(); tk != st->end(); ++tk) {
-              if (tk.key() != "color" && tk.key() != "attachment")
-                Fail(w + ": unknown timeline '" + tk.key() + "' (color or attachment)");
-              if (!tk->is_array()) Fail(w + ": \"" + tk.key() + "\" must be a list of keys");
-              for (auto& k : *tk) {
-                if (tk.key() == "color") {
-                  if (!k.contains("color")) Fail(w + ": colour keys need \"color\"");
-                  tl.color.push_back({keyTime(k, w), ColorOf(k["color"], w), CurveOf(k, w)});
-                } else if (tk.key() == "attachment") {
-                  std::string n = k.contains("name") && k["name"].is_string() ? k["name"].get<std::string>() : std::string();
-                  tl.attachment.push_back({keyTime(k, w), n});
-                } else {
-                  Fail(w + ": unknown timeline '" + tk.key() + "' (color or attachment)");
-                }
-              }
-            }
-            sorted(tl.color);
-            sorted(tl.attachment);
-            ad.slots.push_back(std::move(tl));
-          }
-        }
-        if (a.contains("events")) {
-          if (!a["events"].is_array()) Fail(where + ": \"events\" must be a list");
-          for (auto& k : a["events"]) {
-            if (!k.contains("name") || !k["name"].is_string()) Fail(where + ": every event key needs a \"name\"");
-            std::string n = k["name"].get<std::string>();
-            int idx = -1;
-            for (size_t i = 0; i < d->events_.size(); ++i)
-              if (d->events_[i].name == n) idx = static_cast<int>(i);
-            if (idx < 0) Fail(where + ": unknown event '" + n + "'");
-            const SkeletonEventData& ed = d->events_[static_cast<size_t>(idx)];
-            std::string s = k.contains("string") && k["string"].is_string() ? k["string"].get<std::string>() : ed.stringValue;
-            ad.events.push_back({keyTime(k, where), idx, static_cast<int>(Num(k, "int", static_cast<float>(ed.intValue), where)),
-                                 Num(k, "float", ed.floatValue, where), s});
-          }
-          sorted(ad.events);
-        }
-        if (a.contains("duration")) ad.duration = std::max(ad.duration, Num(a, "duration", 0, where));
-        d->animations_.push_back(std::move(ad));
-      }
-    }
+    d->ParseBones(j);
+    d->ParseSlots(j);
+    d->ParseSkins(j, sprites);
+    d->ParseEvents(j);
+    d->ParseAnimations(j);
   } catch (const ParseError& e) {
     if (error) *error = e.what();
     return nullptr;

@@ -17,11 +17,14 @@
 // setup pose (rotation and translation added, scale multiplied); curves are "linear" (default),
 // "stepped" or a bezier [cx1, cy1, cx2, cy2]. Every attachment is packed into one atlas texture.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -29,6 +32,7 @@ namespace engine {
 
 class Texture;
 class Material;
+class Sprite;
 
 struct SkeletonCurve {
   enum Kind { Linear = 0, Stepped = 1, Bezier = 2 } kind = Linear;
@@ -106,10 +110,15 @@ struct AnimationData {
   std::vector<EventKey> events;  // by time
 };
 
+// Finds the picture a "sprite" attachment names (the resource loader passes its own cache).
+using SpriteLookup = std::function<std::shared_ptr<Sprite>(const std::string& path)>;
+
 class SkeletonData {
  public:
-  // Parses the format above; on failure returns null and sets `error`.
-  static std::shared_ptr<SkeletonData> Parse(const std::string& json, const std::string& name, std::string* error);
+  // Parses the format above; on failure returns null and sets `error`. Without `sprites`, an
+  // attachment that names a sprite fails to parse.
+  static std::shared_ptr<SkeletonData> Parse(const std::string& json, const std::string& name, std::string* error,
+                                             const SpriteLookup& sprites = {});
 
   const std::string& Name() const { return name_; }
   const std::vector<BoneData>& Bones() const { return bones_; }
@@ -130,6 +139,16 @@ class SkeletonData {
   const std::shared_ptr<Material>& DefaultMaterial() const { return material_; }
 
  private:
+  // One section of the document each; they throw on a fault (caught by Parse).
+  void ParseBones(const nlohmann::json& j);
+  void ParseSlots(const nlohmann::json& j);
+  void ParseSkins(const nlohmann::json& j, const SpriteLookup& sprites);
+  void ParseEvents(const nlohmann::json& j);
+  void ParseAnimations(const nlohmann::json& j);
+  void ParseBoneTimelines(const nlohmann::json& bones, const std::string& where, AnimationData& ad) const;
+  void ParseSlotTimelines(const nlohmann::json& slots, const std::string& where, AnimationData& ad) const;
+  void ParseEventKeys(const nlohmann::json& keys, const std::string& where, AnimationData& ad) const;
+
   std::string name_;
   std::vector<BoneData> bones_;
   std::vector<SlotData> slots_;

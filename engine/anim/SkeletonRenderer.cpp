@@ -20,7 +20,7 @@ void SkeletonRenderer::Reflect(TypeBuilder<SkeletonRenderer>& t) {
 
 SkeletonRenderer::SkeletonRenderer() {
   if (Engine* e = Engine::CurrentOrNull())
-    if ((animModule_ = e->GetModule<AnimationModule>())) animModule_->Register(this);
+    if ((animModule_ = e->Animation())) animModule_->Register(this);
 }
 
 SkeletonRenderer::~SkeletonRenderer() {

@@ -9,6 +9,15 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+namespace {
+// The tween module; null (logged) without a running engine or with the module disabled.
+TweenModule* RunningTweens() {
+  Engine* e = Engine::CurrentOrNull();
+  TweenModule* m = e ? e->Tweens() : nullptr;
+  if (!m) Log::Error("Tweens need a running engine with the tween module");
+  return m;
+}
+}  // namespace
 
 // ---- handle ----
 
@@ -36,7 +45,7 @@ TweenHandle& TweenHandle::SetUpdate(bool realtime) {
     if (s->realtime != realtime) {
       s->realtime = realtime;
       // The clock changes: count from now on the new one.
-      if (TweenModule* m = TweenModule::Get()) s->lastClock = m->Now(realtime);
+      if (TweenModule* m = RunningTweens()) s->lastClock = m->Now(realtime);
     }
   }
   return *this;
@@ -143,7 +152,7 @@ std::shared_ptr<TweenState> NewState(float duration, const void* key, Object* ta
 }
 
 TweenHandle Start(std::shared_ptr<TweenState> s) {
-  TweenModule* m = TweenModule::Get();
+  TweenModule* m = RunningTweens();
   if (!m) return {};
   return m->Add(std::move(s));
 }
@@ -380,19 +389,19 @@ TweenHandle Path(Transform* t, std::vector<Vector3> points, float d, PathType ty
 }
 
 int KillAll(bool complete) {
-  TweenModule* m = TweenModule::Get();
+  TweenModule* m = RunningTweens();
   return m ? m->KillAll(complete) : 0;
 }
 int Kill(const void* target, bool complete) {
-  TweenModule* m = TweenModule::Get();
+  TweenModule* m = RunningTweens();
   return m ? m->Kill(target, complete) : 0;
 }
 bool IsTweening(const void* target) {
-  TweenModule* m = TweenModule::Get();
+  TweenModule* m = RunningTweens();
   return m && m->IsTweening(target);
 }
 int ActiveCount() {
-  TweenModule* m = TweenModule::Get();
+  TweenModule* m = RunningTweens();
   return m ? m->ActiveCount() : 0;
 }
 

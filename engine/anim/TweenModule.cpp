@@ -23,12 +23,6 @@ float Progress(const TweenState& s, float t) {
 }
 }  // namespace
 
-TweenModule* TweenModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  TweenModule* m = e ? e->GetModule<TweenModule>() : nullptr;
-  if (!m) Log::Error("Tweens need a running engine with the tween module");
-  return m;
-}
 
 double TweenModule::Now(bool realtime) const { return realtime ? engine_.Time().unscaledTime : engine_.Time().time; }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 
 namespace engine {
@@ -12,12 +13,10 @@ class Engine;
 
 class TweenModule : public Module {
  public:
-  explicit TweenModule(Engine& e) : engine_(e) {}
+  explicit TweenModule(Engine& e) : engine_(e) { service_.Take(e.Services().tweens, this); }
   const char* Name() const override { return "TweenModule"; }
   void UpdateTweens(Engine& e) override;
 
-  // The current engine's tween module; null (with a log line) when it is not running.
-  static TweenModule* Get();
 
   // Takes a new tween; its clock starts now.
   TweenHandle Add(std::shared_ptr<TweenState> s);
@@ -35,6 +34,7 @@ class TweenModule : public Module {
 
   Engine& engine_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  ServiceHold<TweenModule> service_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 ENGINE_REGISTER_MODULE(AudioModule, 100)
 
 AudioModule::AudioModule(Engine& e) {
+  service_.Take(e.Services().audio, this);
   if (!e.Options().headless && e.Setting("audio") != "null") backend_ = OpenSdlAudioBackend();
   if (!backend_) backend_ = MakeNullAudioBackend();
 }
@@ -20,15 +21,5 @@ void AudioModule::Poll(Engine& e) {
   backend_->Update(mixer_, t.unscaledDeltaTime, t.deltaTime);
 }
 
-AudioModule* AudioModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  AudioModule* m = e ? e->GetModule<AudioModule>() : nullptr;
-  static bool warned = false;
-  if (!m && !warned) {
-    warned = true;
-    Log::Warning("The audio module is not running; sounds are silent");
-  }
-  return m;
-}
 
 }  // namespace engine

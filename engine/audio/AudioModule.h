@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 
 namespace engine {
@@ -24,12 +25,11 @@ class AudioModule : public Module {
 
   AudioMixer& Mixer() { return mixer_; }
   const char* BackendName() const { return backend_->Name(); }
-  // The current engine's audio module, or null when it is disabled (logged once).
-  static AudioModule* Get();
 
  private:
   AudioMixer mixer_;
   std::unique_ptr<AudioBackend> backend_;
+  ServiceHold<AudioModule> service_;
 };
 
 }  // namespace engine

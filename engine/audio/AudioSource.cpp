@@ -28,7 +28,13 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
 AudioSource::~AudioSource() { StopVoices(); }
 
 AudioMixer* AudioSource::Mixer() const {
-  AudioModule* m = AudioModule::Get();
+  Engine* e = Engine::CurrentOrNull();
+  AudioModule* m = e ? e->Audio() : nullptr;
+  static bool warned = false;
+  if (!m && !warned) {
+    warned = true;
+    Log::Warning("The audio module is not running; sounds are silent");
+  }
   return m ? &m->Mixer() : nullptr;
 }
 
@@ -164,7 +170,7 @@ void AudioSource::OnDestroy() { Stop(); }
 void AudioSource::StopVoices() {
   // Called from the destructor too, when the engine (and its mixer) may already be gone.
   Engine* e = Engine::CurrentOrNull();
-  AudioModule* mod = e ? e->GetModule<AudioModule>() : nullptr;
+  AudioModule* mod = e ? e->Audio() : nullptr;
   if (mod) {
     if (main_) mod->Mixer().Stop(main_);
     for (auto& s : oneShots_) mod->Mixer().Stop(s.id);

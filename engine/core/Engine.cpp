@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 
 namespace engine {
 namespace {
@@ -43,10 +43,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Random::InitState(options_.randomSeed);
   std::vector<std::filesystem::path> roots;
   for (auto& r : options_.assetRoots) roots.emplace_back(r);
-  if (roots.empty()) roots = Paths::DefaultAssetRoots();
-  paths_ = std::make_unique<Paths>(roots, options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir));
-  prefs_ = std::make_unique<Preferences>(paths_->DataDir() / "prefs.json");
-  resources_ = std::make_unique<Resources>(*this);
+  if (roots.empty()) roots = engine::Paths::DefaultAssetRoots();
+  paths_ = std::make_unique<engine::Paths>(roots, options_.dataDir.empty() ? engine::Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir));
+  prefs_ = std::make_unique<engine::Preferences>(paths_->DataDir() / "prefs.json");
+  resources_ = std::make_unique<engine::Resources>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   lastReal_ = clock_->Now();
 
@@ -94,6 +94,8 @@ void Engine::Step() {
   for (auto& m : modules_) m->Poll(*this);
   // 2. Fixed steps of game time: FixedUpdate, fixed-step routines, physics and its contact callbacks.
   RunFixedSteps();
+  // Poses between the last two steps for interpolated bodies, before anything reads them.
+  for (auto& m : modules_) m->AfterFixedSteps(*this);
   // 3. Input dispatch: gestures and the UI event system see this frame's touches before any Update.
   for (auto& m : modules_) m->DispatchInput(*this);
   // 4. Start of behaviours that have not started, then Update.
@@ -366,8 +368,30 @@ void Engine::FlushDestroys() {
   for (auto& d : now) DestroyImmediate(d.target.Get());
 }
 
+bool Engine::DestroyingNow(const GameObject* go) const {
+  // True when the object itself or something below it is in the middle of being destroyed.
+  for (const GameObject* busy : destroyingNow_) {
+    if (!busy) continue;
+    for (const Transform* t = busy->transform_; t; t = t->Parent())
+      if (t->GetGameObject() == go) return true;
+  }
+  return false;
+}
+
 void Engine::DestroyImmediate(Object* o) {
   if (!o) return;
+  if (!destroyingNow_.empty()) {
+    // Destroying an object while it (or something below it) is in its OnDisable/OnDestroy would free
+    // what the destroy in progress still walks. It waits for the end of the frame instead.
+    auto* c = dynamic_cast<Component*>(o);
+    GameObject* target = c ? (dynamic_cast<Transform*>(c) ? c->GetGameObject() : nullptr) : dynamic_cast<GameObject*>(o);
+    if (target && DestroyingNow(target)) {
+      ENGINE_ASSERT(false, "DestroyImmediate of an object while it is being destroyed");
+      Log::Errorf("DestroyImmediate of '{}' while it is being destroyed; destroyed at the end of the frame", target->Name());
+      Destroy(target);
+      return;
+    }
+  }
   if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
   else if (auto* c = dynamic_cast<Component*>(o)) {
     if (dynamic_cast<Transform*>(c)) DestroyNow(c->GetGameObject());
@@ -378,6 +402,7 @@ void Engine::DestroyImmediate(Object* o) {
 void Engine::DestroyComponentNow(Component* c) {
   if (!c || c->destroyed_) return;
   GameObject* go = c->gameObject_;
+  DestroyScope scope(*this, go);
   DeactivateComponent(c);
   c->destroyed_ = true;
   if (c->awoken_) c->OnDestroy();
@@ -390,6 +415,7 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(GameObject* go) {
   if (!go || go->destroying_) return;
   Ref<GameObject> alive(go);
+  DestroyScope scope(*this, go);
   // Disable callbacks for the whole subtree first, as deactivation would.
   go->destroying_ = true;
   go->PropagateActive(false);
@@ -403,16 +429,30 @@ void Engine::DestroyNow(GameObject* go) {
     order.push_back(g);
     for (Transform* t : g->transform_->Children()) stack.push_back(t->GetGameObject());
   }
-  for (GameObject* g : order) {
-    for (auto& c : g->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
-    }
+  // OnDestroy may add components or destroy siblings: walk a snapshot, as every other hook walk does.
+  std::vector<Ref<Component>> comps;
+  for (GameObject* g : order)
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (!c || c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
   }
   routines_.StopInactive();
+  // Gathered again: OnDestroy may have added components or children, and they go with the tree.
+  order.clear();
+  stack.push_back(go);
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroying_ = true;
+    order.push_back(g);
+    for (Transform* t : g->transform_->Children()) stack.push_back(t->GetGameObject());
+  }
   for (GameObject* g : order) {
     for (auto& c : g->components_) {
+      c->destroyed_ = true;
       CancelInvokes(c.get());
       UnregisterComponent(c.get());
     }

@@ -20,6 +20,15 @@ namespace engine {
 class Resources;
 class Preferences;
 class Paths;
+class PhysicsModule;
+class RenderModule;
+class AudioModule;
+class InputModule;
+class UIModule;
+class TweenModule;
+class AnimationModule;
+class HttpModule;
+class PlatformModule;
 
 struct EngineOptions {
   // Real-time source; null means a virtual clock stepping 1/60 s per frame.
@@ -56,22 +65,43 @@ class Engine {
 
   const EngineOptions& Options() const { return options_; }
   std::string Setting(const std::string& key, const std::string& fallback = "") const;
+
+  // Services, all reached the one way, Engine::Current().Name(): named for what they are, no "Get".
+  // The module ones are null when that module is disabled (EngineOptions) or its library not linked.
   TimeState& Time() { return time_; }
-  Clock& GetClock() { return *clock_; }
+  engine::Clock& Clock() { return *clock_; }
   SceneManager& Scenes() { return *scenes_; }
   RoutineScheduler& Routines() { return routines_; }
-  Resources& Res() { return *resources_; }
-  Preferences& Prefs() { return *prefs_; }
-  Paths& GetPaths() { return *paths_; }
+  engine::Resources& Resources() { return *resources_; }
+  engine::Preferences& Preferences() { return *prefs_; }
+  engine::Paths& Paths() { return *paths_; }
+  PhysicsModule* Physics() const { return services_.physics; }
+  RenderModule* Render() const { return services_.render; }
+  AudioModule* Audio() const { return services_.audio; }
+  InputModule* Input() const { return services_.input; }
+  UIModule* UI() const { return services_.ui; }
+  TweenModule* Tweens() const { return services_.tweens; }
+  AnimationModule* Animation() const { return services_.animation; }
+  HttpModule* Http() const { return services_.http; }
+  PlatformModule* Platform() const { return services_.platform; }
+  // The slots behind the module services: each module fills its own when made and clears it as it goes.
+  struct ServiceSlots {
+    PhysicsModule* physics = nullptr;
+    RenderModule* render = nullptr;
+    AudioModule* audio = nullptr;
+    InputModule* input = nullptr;
+    UIModule* ui = nullptr;
+    TweenModule* tweens = nullptr;
+    AnimationModule* animation = nullptr;
+    HttpModule* http = nullptr;
+    PlatformModule* platform = nullptr;
+  };
+  ServiceSlots& Services() { return services_; }
+
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
-  template <class M> M* GetModule() const {
-    for (auto& m : modules_)
-      if (auto* p = dynamic_cast<M*>(m.get())) return p;
-    return nullptr;
-  }
   Module* FindModule(const std::string& name) const;
 
   // Objects. Creation in the active scene unless a parent is given.
@@ -142,6 +172,13 @@ class Engine {
   struct PendingDestroy { Ref<Object> target; double due; };
   struct PendingInvoke { Ref<Component> target; std::string method; double due; double rate; uint64_t seq; };
 
+  // Marks an object whose OnDisable/OnDestroy callbacks are running.
+  struct DestroyScope {
+    DestroyScope(Engine& e, GameObject* go) : e_(e) { e_.destroyingNow_.push_back(go); }
+    ~DestroyScope() { e_.destroyingNow_.pop_back(); }
+    Engine& e_;
+  };
+  bool DestroyingNow(const GameObject* go) const;
   static bool Visible(const Component* c, bool includeInactive);
   // Calls fn for each live component of the type or a derived one until fn returns false.
   template <class F> void ForEachOfType(const TypeInfo& type, bool includeInactive, F&& fn) const {
@@ -172,17 +209,18 @@ class Engine {
   GameObject* CloneTree(const GameObject* src, Transform* parent, CloneContext& ctx, std::vector<std::pair<const Component*, Component*>>& pairs);
 
   EngineOptions options_;
-  std::shared_ptr<Clock> clock_;
+  std::shared_ptr<engine::Clock> clock_;
   TimeState time_;
   double lastReal_ = 0;
   double fixedAccumulator_ = 0;
   int screenWidth_ = 1280, screenHeight_ = 720;
   RoutineScheduler routines_;
-  std::unique_ptr<Paths> paths_;
-  std::unique_ptr<Preferences> prefs_;
-  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<engine::Paths> paths_;
+  std::unique_ptr<engine::Preferences> prefs_;
+  std::unique_ptr<engine::Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Module>> modules_;
+  ServiceSlots services_;
   std::vector<Component*> components_;
   // Live components by their exact type, for finding by type without a scan of everything.
   std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
@@ -190,6 +228,7 @@ class Engine {
   std::vector<PendingDestroy> destroys_;
   std::vector<PendingInvoke> invokes_;
   uint64_t invokeSeq_ = 0;
+  std::vector<GameObject*> destroyingNow_;
   bool quitRequested_ = false;
 };
 

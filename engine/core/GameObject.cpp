@@ -107,6 +107,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     Log::Errorf("'{}' already has a Transform", name_);
     return transform_;
   }
+  ENGINE_ASSERT(walkers_ == 0, "a component was added while the engine walks the object's components");
   std::unique_ptr<Component> c = type.factory();
   c->gameObject_ = this;
   Component* raw = c.get();
@@ -149,6 +150,7 @@ Component* GameObject::GetComponentInParent(const TypeInfo& type) const {
 }
 
 void GameObject::RemoveComponent(Component* c) {
+  ENGINE_ASSERT(walkers_ == 0, "a component was removed while the engine walks the object's components");
   for (auto it = components_.begin(); it != components_.end(); ++it)
     if (it->get() == c) { components_.erase(it); return; }
 }

@@ -77,6 +77,19 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // Held while engine code walks this object's component list itself (not a snapshot) and calls
+  // into the components: adding or removing a component meanwhile would break the walk (asserted).
+  class ComponentWalk {
+   public:
+    explicit ComponentWalk(const GameObject& g) : g_(g) { ++g_.walkers_; }
+    ~ComponentWalk() { --g_.walkers_; }
+    ComponentWalk(const ComponentWalk&) = delete;
+    ComponentWalk& operator=(const ComponentWalk&) = delete;
+
+   private:
+    const GameObject& g_;
+  };
+
  private:
   friend class Engine;
   friend class Component;
@@ -99,6 +112,7 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;  // also components_[0]
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable int walkers_ = 0;
 };
 
 }  // namespace engine

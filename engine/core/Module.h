@@ -17,6 +17,7 @@ class Module {
   virtual const char* Name() const = 0;
   virtual void Poll(Engine&) {}           // 1: platform events into the input state
   virtual void FixedStep(Engine&) {}      // 2: after FixedUpdate and fixed-step routines (physics, contacts)
+  virtual void AfterFixedSteps(Engine&) {}  // 2: once after the frame's fixed steps, even when none ran
   virtual void DispatchInput(Engine&) {}  // 3: gestures, UI event system
   virtual void UpdateTweens(Engine&) {}   // 6
   virtual void Animate(Engine&) {}        // 7: after LateUpdate (skeletons, keyframe animators)
@@ -27,6 +28,28 @@ class Module {
   virtual void EndFrame(Engine&) {}       // 10: before deferred destroys
   virtual void SceneChanging(Engine&) {}  // an old scene is about to be replaced
   virtual void SceneChanged(Engine&) {}   // a new scene is active (after its Awake/OnEnable)
+};
+
+// A module's hold on its service slot in the engine (Engine::Services()): filled by Take in the
+// module's constructor, emptied when the module goes.
+template <class M>
+class ServiceHold {
+ public:
+  ServiceHold() = default;
+  ServiceHold(const ServiceHold&) = delete;
+  ServiceHold& operator=(const ServiceHold&) = delete;
+  ~ServiceHold() {
+    if (slot_ && *slot_ == self_) *slot_ = nullptr;
+  }
+  void Take(M*& slot, M* self) {
+    slot_ = &slot;
+    self_ = self;
+    slot = self;
+  }
+
+ private:
+  M** slot_ = nullptr;
+  M* self_ = nullptr;
 };
 
 struct ModuleRegistration {

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 class Object {
@@ -67,8 +69,17 @@ class Ref {
     }
   }
   T* Get() const { return ptr_ && ObjectRegistry::IsAlive(slot_, gen_) ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Dereferencing asks first; a dead handle here is a bug in the caller, who should have tested it.
+  T* operator->() const {
+    T* p = Get();
+    ENGINE_ASSERT(p, "a dead or empty Ref was dereferenced");
+    return p;
+  }
+  T& operator*() const {
+    T* p = Get();
+    ENGINE_ASSERT(p, "a dead or empty Ref was dereferenced");
+    return *p;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDocument.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 namespace {
@@ -31,12 +31,11 @@ void Resources::RegisterLoader(std::type_index type, Loader loader) { Loaders()[
 Resources::Resources(Engine& e) : engine_(e) {}
 Resources::~Resources() = default;
 
-Resources& Resources::Get() { return Engine::Current().Res(); }
 
 std::filesystem::path Resources::FindFile(const std::string& path, std::initializer_list<const char*> exts) const {
   if (!SafeRelative(path)) return {};
   std::error_code ec;
-  for (auto& root : engine_.GetPaths().AssetRoots()) {
+  for (auto& root : engine_.Paths().AssetRoots()) {
     std::filesystem::path base = root / "Resources" / path;
     for (const char* e : exts) {
       std::filesystem::path p = base;

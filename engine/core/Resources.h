@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 class Engine;
@@ -24,8 +26,6 @@ class Resources {
   explicit Resources(Engine& e);
   ~Resources();
 
-  // The current engine's resources.
-  static Resources& Get();
 
   template <class T> std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(LoadAsset(std::type_index(typeid(T)), path));

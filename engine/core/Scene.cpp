@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDocument.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ bool SceneManager::ReadDocument(const std::string& name, std::string& text, std:
     return true;
   }
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
-  auto file = engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json"));
+  auto file = engine_.Paths().FindAsset(std::filesystem::path("Scenes") / (name + ".json"));
   if (file.empty()) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
@@ -60,7 +60,7 @@ bool SceneManager::ReadDocument(const std::string& name, std::string& text, std:
 bool SceneManager::SceneExists(const std::string& name) const {
   if (docs_.count(name)) return true;
   if (name.empty() || name.find('/') != std::string::npos) return false;
-  return !engine_.GetPaths().FindAsset(std::filesystem::path("Scenes") / (name + ".json")).empty();
+  return !engine_.Paths().FindAsset(std::filesystem::path("Scenes") / (name + ".json")).empty();
 }
 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {

@@ -312,7 +312,7 @@ GameObject* SceneBuilder::ResolveObject(const Json& spec) {
 
 GameObject* SceneBuilder::LoadNestedTemplate(const std::string& path) {
   std::string err;
-  GameObject* proto = Resources::Get().LoadTemplate(path, &err);
+  GameObject* proto = Engine::Current().Resources().LoadTemplate(path, &err);
   if (proto) return proto;
   if (err.empty()) Fail("template '" + path + "' not found");
   // One message for the whole document: the template's own complaint, inside ours.
@@ -336,7 +336,7 @@ Component* SceneBuilder::ResolveComponent(const Json& spec, const TypeInfo& type
 }
 
 std::shared_ptr<void> SceneBuilder::LoadAsset(std::type_index type, const std::string& path) {
-  auto a = Resources::Get().LoadAsset(type, path);
+  auto a = Engine::Current().Resources().LoadAsset(type, path);
   if (!a) Fail("resource '" + path + "' not found");
   return a;
 }

@@ -4,16 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/input/FingerDownDetector.h"
 #include "engine/input/FingerUpDetector.h"
+#include "engine/input/InputModule.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(FingerGestures)
 
 namespace {
-// A weak handle: it tests false once the instance (or the engine holding it) is gone.
-Ref<FingerGestures>& TheInstance() {
-  static Ref<FingerGestures> r;
-  return r;
+// The engine's input module keeps the instance: a weak handle that tests false once it is gone.
+Ref<FingerGestures>* TheInstance() {
+  Engine* e = Engine::CurrentOrNull();
+  InputModule* in = e ? e->Input() : nullptr;
+  return in ? &in->GestureRoot() : nullptr;
 }
 
 // Handlers may destroy detectors at once; weak handles keep the walk safe.
@@ -25,7 +27,10 @@ template <class T> std::vector<Ref<T>> Snapshot(Engine& e) {
 
 void FingerGestures::Reflect(TypeBuilder<FingerGestures>& t) { t.Field("makePersistent", &FingerGestures::makePersistent_); }
 
-FingerGestures* FingerGestures::Instance() { return TheInstance().Get(); }
+FingerGestures* FingerGestures::Instance() {
+  Ref<FingerGestures>* r = TheInstance();
+  return r ? r->Get() : nullptr;
+}
 
 void FingerGestures::Awake() {
   if (FingerGestures* other = Instance(); other && other != this) {
@@ -34,12 +39,12 @@ void FingerGestures::Awake() {
     engine::Destroy(GetGameObject());
     return;
   }
-  TheInstance() = this;
+  if (Ref<FingerGestures>* r = TheInstance()) *r = this;
   if (makePersistent_) DontDestroyOnLoad(GetGameObject());
 }
 
 void FingerGestures::OnDestroy() {
-  if (TheInstance() == this) TheInstance().Reset();
+  if (Ref<FingerGestures>* r = TheInstance(); r && *r == this) r->Reset();
 }
 
 void FingerGestures::DispatchFrame(Engine& e, const std::vector<Touch>& touches) {

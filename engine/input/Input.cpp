@@ -15,14 +15,14 @@ const std::vector<Touch>& NoTouches() {
 // Game code may run in an engine built without the input module (a test that disabled it);
 // reading then gives "nothing pressed" and injecting is logged once per call site kind.
 InputModule* ModuleFor(const char* what) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   if (!m) Log::Warningf("Input: {} without an input module (disabled in this engine)", what);
   return m;
 }
 }  // namespace
 
 int Input::TouchCount() {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m ? static_cast<int>(m->Touches().size()) : 0;
 }
 
@@ -39,43 +39,43 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::Touches() {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m ? m->Touches() : NoTouches();
 }
 
 const Touch* Input::FindTouch(int fingerId) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m ? m->FindTouch(fingerId) : nullptr;
 }
 
 Vector3 Input::MousePosition() {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m ? Vector3(m->PointerPosition()) : Vector3{};
 }
 
 bool Input::GetMouseButton(int b) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->MouseButton(b);
 }
 bool Input::GetMouseButtonDown(int b) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->MouseButtonDown(b);
 }
 bool Input::GetMouseButtonUp(int b) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->MouseButtonUp(b);
 }
 
 bool Input::GetKey(KeyCode k) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->Key(k);
 }
 bool Input::GetKeyDown(KeyCode k) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->KeyDown(k);
 }
 bool Input::GetKeyUp(KeyCode k) {
-  InputModule* m = InputModule::Get();
+  InputModule* m = Engine::Current().Input();
   return m && m->KeyUp(k);
 }
 

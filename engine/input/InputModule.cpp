@@ -36,16 +36,13 @@ bool ParseTap(const std::string& text, int64_t& frame, float& x, float& y, int64
 }  // namespace
 
 InputModule::InputModule(Engine& e) : engine_(e) {
+  service_.Take(e.Services().input, this);
   pointer_ = {e.ScreenWidth() * 0.5f, e.ScreenHeight() * 0.5f};
   ReadSettings(e);
 }
 
 InputModule::~InputModule() = default;
 
-InputModule* InputModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<InputModule>() : nullptr;
-}
 
 void InputModule::ReadSettings(Engine& e) {
   for (auto& [key, value] : e.Options().settings) {

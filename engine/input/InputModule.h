@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/input/Input.h"
 
@@ -23,6 +24,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class FingerGestures;
 
 class InputModule : public Module {
  public:
@@ -32,8 +34,8 @@ class InputModule : public Module {
   void Poll(Engine& e) override;
   void DispatchInput(Engine& e) override;
 
-  // The current engine's input module, or null when it is disabled.
-  static InputModule* Get();
+  // The gesture library's root instance (FingerGestures::Instance()); one per engine.
+  Ref<FingerGestures>& GestureRoot() { return gestureRoot_; }
 
   const std::vector<Touch>& Touches() const { return touches_; }
   const Touch* FindTouch(int fingerId) const;
@@ -107,6 +109,8 @@ class InputModule : public Module {
   // Mouse buttons 1 and 2 (button 0 is finger 0).
   std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
   std::map<int64_t, int> sdlFingers_;  // SDL finger id -> our finger id
+  Ref<FingerGestures> gestureRoot_;
+  ServiceHold<InputModule> service_;
 };
 
 }  // namespace engine

@@ -292,7 +292,7 @@ std::shared_ptr<AssetArchiveRequest> AssetArchiveRequest::Send(HttpClient& clien
 }
 
 std::shared_ptr<AssetArchiveRequest> AssetArchiveRequest::Send(const std::string& url) {
-  if (HttpModule* m = HttpModule::Get()) return Send(m->Client(), url);
+  if (HttpModule* m = Engine::Current().Http()) return Send(m->Client(), url);
   Log::Errorf("No HTTP module is running; the archive {} cannot be read", url);
   auto op = std::make_shared<AssetArchiveRequest>();
   op->request_ = HttpRequest::Get(url);

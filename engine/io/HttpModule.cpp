@@ -7,15 +7,12 @@ namespace engine {
 ENGINE_REGISTER_MODULE(HttpModule, 20)
 
 HttpModule::HttpModule(Engine& e) {
+  service_.Take(e.Services().http, this);
   std::string offline = e.Setting("offline");
   client_.SetReachable(!(offline == "1" || offline == "true"));
 }
 
 void HttpModule::Poll(Engine&) { client_.Poll(0); }
 
-HttpModule* HttpModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<HttpModule>() : nullptr;
-}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // requests sent during frame N finish at the earliest in frame N+1. Network reachability starts
 // from the setting "offline" ("1" or "true" means unreachable; the --offline flag).
 #pragma once
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/io/HttpClient.h"
 
@@ -16,11 +17,10 @@ class HttpModule : public Module {
   void Poll(Engine& e) override;
 
   HttpClient& Client() { return client_; }
-  // The current engine's HTTP module; null when it is disabled or no engine runs.
-  static HttpModule* Get();
 
  private:
   HttpClient client_;
+  ServiceHold<HttpModule> service_;
 };
 
 }  // namespace engine

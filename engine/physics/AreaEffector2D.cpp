@@ -24,7 +24,7 @@ void AreaEffector2D::Reflect(TypeBuilder<AreaEffector2D>& t) {
 }
 
 void AreaEffector2D::OnEnable() {
-  module_ = PhysicsModule::Current();
+  module_ = Engine::Current().Physics();
   if (!module_) return;
   module_->AddEffector(this);
   if (warned_) return;

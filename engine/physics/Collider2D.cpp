@@ -45,7 +45,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-  module_ = PhysicsModule::Current();
+  module_ = Engine::Current().Physics();
   if (!module_) return;
   if (id_ == 0) id_ = module_->NewColliderId();
   layer_ = GetGameObject()->Layer();

@@ -28,6 +28,9 @@ namespace engine {
 
 class PhysicsModule;
 class Rigidbody2D;
+namespace physics_detail {
+struct ContactPair;
+}
 
 class Collider2D : public Behaviour {
   ENGINE_COMPONENT(Collider2D, Behaviour)
@@ -113,6 +116,8 @@ class Collider2D : public Behaviour {
   int layer_ = 0;
   size_t index_ = static_cast<size_t>(-1);  // in the module's list of enabled colliders
   bool registered_ = false;
+  // The module's contact records this collider is part of, so dropping them needs no scan of all.
+  std::vector<physics_detail::ContactPair*> pairs_;
 };
 
 }  // namespace engine

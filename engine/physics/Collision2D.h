@@ -3,8 +3,10 @@
 //
 // Seen from the receiver: Collider() is the *other* collider, OtherCollider() the receiver's own one
 // (the mainstream engines' naming). RelativeVelocity() is the other body's velocity minus the
-// receiver's; at enter it is the velocity before the contact was resolved. Contact points are read
-// from the physics world the first time they are asked for; an exit has none.
+// receiver's; at enter it is the velocity before the contact was resolved, otherwise it is read from
+// the bodies the first time it is asked for (most stay handlers never ask). Contact points are read
+// from the physics world the first time they are asked for; an exit has none. A copy taken inside the
+// callback keeps the velocity of that moment.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -32,7 +34,7 @@ class Collision2D {
   // The other collider's transform and object.
   Transform* GetTransform() const;
   GameObject* GetGameObject() const;
-  Vector2 RelativeVelocity() const { return relativeVelocity_; }
+  Vector2 RelativeVelocity() const;
   // False for the record of an exit.
   bool Enabled() const { return enabled_; }
 
@@ -40,6 +42,10 @@ class Collision2D {
   // Logs and gives an empty point when out of range.
   ContactPoint2D GetContact(int index) const;
   std::span<const ContactPoint2D> Contacts() const;
+
+  Collision2D() = default;
+  Collision2D(const Collision2D& o) { *this = o; }
+  Collision2D& operator=(const Collision2D& o);
 
  private:
   friend class PhysicsModule;
@@ -49,7 +55,10 @@ class Collision2D {
   Collider2D* otherCollider_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;
   Rigidbody2D* otherRigidbody_ = nullptr;
-  Vector2 relativeVelocity_;
+  // Asked before the bodies are read, so a collider destroyed by a handler reads as standing still.
+  Ref<Collider2D> colliderRef_, otherColliderRef_;
+  mutable Vector2 relativeVelocity_;
+  mutable bool velocityKnown_ = false;
   bool enabled_ = true;
   // Where to read the contact points from: the pair's key in the module (seen from otherCollider_).
   PhysicsModule* module_ = nullptr;

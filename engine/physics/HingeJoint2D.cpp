@@ -67,7 +67,7 @@ float HingeJoint2D::JointSpeed() const { return joint_ ? Revolute()->GetJointSpe
 float HingeJoint2D::ReferenceAngle() const { return joint_ ? Revolute()->GetReferenceAngle() * Mathf::Rad2Deg : 0.0f; }
 
 float HingeJoint2D::MotorTorque() const {
-  PhysicsModule* m = PhysicsModule::Current();
+  PhysicsModule* m = Engine::Current().Physics();
   return joint_ && m ? Revolute()->GetMotorTorque(1.0f / m->LastStepDt()) : 0.0f;
 }
 

@@ -23,7 +23,7 @@ Joint2D::~Joint2D() {
 }
 
 void Joint2D::OnEnable() {
-  module_ = PhysicsModule::Current();
+  module_ = Engine::Current().Physics();
   if (!module_) return;
   module_->AddJoint(this);
   TryCreate();

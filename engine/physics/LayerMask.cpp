@@ -7,7 +7,7 @@
 namespace engine {
 
 const PhysicsSettings& LayerMask::Settings() {
-  if (PhysicsModule* m = PhysicsModule::Current()) return m->Settings();
+  if (PhysicsModule* m = Engine::Current().Physics()) return m->Settings();
   static const PhysicsSettings defaults;
   return defaults;
 }

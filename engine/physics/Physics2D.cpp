@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 PhysicsModule* Physics() {
-  PhysicsModule* m = PhysicsModule::Current();
+  PhysicsModule* m = Engine::Current().Physics();
   if (!m) {
     static bool warned = false;
     if (!warned) Log::Error("Physics2D: physics is not running (no engine, or its PhysicsModule is disabled)");
@@ -97,7 +97,7 @@ void Physics2D::SyncTransforms() {
 }
 
 bool Physics2D::DebugDrawEnabled() {
-  PhysicsModule* m = PhysicsModule::Current();
+  PhysicsModule* m = Engine::Current().Physics();
   return m && m->DebugDrawEnabled();
 }
 void Physics2D::SetDebugDrawEnabled(bool on) {

@@ -48,15 +48,34 @@ uint64_t PhysicsModule::PairKey(const Collider2D* a, const Collider2D* b) {
 
 PhysicsModule::Pair& PhysicsModule::PairFor(Collider2D* a, Collider2D* b) {
   if (b->id_ < a->id_) std::swap(a, b);
-  auto [it, inserted] = pairs_.try_emplace(PairKey(a, b));
-  Pair& p = it->second;
-  if (inserted) {
-    p.a = a;
-    p.b = b;
-    p.rawA = a;
-    p.rawB = b;
-  }
-  return p;
+  uint64_t key = PairKey(a, b);
+  auto [it, inserted] = pairIndex_.try_emplace(key, nullptr);
+  if (!inserted) return *it->second;
+  auto& p = pairs_.emplace_back(std::make_unique<Pair>());
+  p->key = key;
+  p->a = a;
+  p->b = b;
+  p->rawA = a;
+  p->rawB = b;
+  it->second = p.get();
+  a->pairs_.push_back(p.get());
+  b->pairs_.push_back(p.get());
+  return *p;
+}
+
+PhysicsModule::Pair* PhysicsModule::FindPair(uint64_t key) const {
+  auto it = pairIndex_.find(key);
+  return it == pairIndex_.end() ? nullptr : it->second;
+}
+
+void PhysicsModule::ErasePair(Pair* p) {
+  if (p->erased) return;
+  p->erased = true;
+  pairIndex_.erase(p->key);
+  // A collider always drops its pairs before it goes; the handles guard the leak case only.
+  if (Collider2D* a = p->a.Get()) std::erase(a->pairs_, p);
+  if (Collider2D* b = p->b.Get()) std::erase(b->pairs_, p);
+  ++pairErasures_;
 }
 
 void PhysicsModule::BeginContact(b2Contact* c) {
@@ -79,8 +98,7 @@ void PhysicsModule::EndContact(b2Contact* c) {
   Collider2D* ca = ColliderOf(c->GetFixtureA());
   Collider2D* cb = ColliderOf(c->GetFixtureB());
   if (!ca || !cb) return;
-  auto it = pairs_.find(PairKey(ca, cb));
-  if (it != pairs_.end()) std::erase(it->second.contacts, c);
+  if (Pair* p = FindPair(PairKey(ca, cb))) std::erase(p->contacts, c);
 }
 
 void PhysicsModule::SensorOverlapPass() {
@@ -135,19 +153,16 @@ void PhysicsModule::SensorOverlapPass() {
   }
 }
 
-void PhysicsModule::ErasePair(std::unordered_map<uint64_t, Pair>::iterator it) {
-  pairs_.erase(it);
-  ++pairErasures_;
-}
-
 void PhysicsModule::ProcessContacts() {
   events_.clear();
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    Pair& p = it->second;
+  // Records forgotten since the last dispatch go now; nothing points at them any more.
+  std::erase_if(pairs_, [](const std::unique_ptr<Pair>& p) { return p->erased; });
+  for (size_t i = 0, n = pairs_.size(); i < n; ++i) {
+    Pair& p = *pairs_[i];
+    if (p.erased) continue;
     if (!p.a || !p.b) {
       // Colliders always drop their pairs on the way out; this only guards against a leak.
-      it = pairs_.erase(it);
-      ++pairErasures_;
+      ErasePair(&p);
       continue;
     }
     const Collider2D* a = p.rawA;
@@ -157,22 +172,19 @@ void PhysicsModule::ProcessContacts() {
     bool reported = p.reportedA || p.reportedB;
     if (touching) {
       if (!reported) {
-        events_.push_back({it->first, &p, EventKind::Enter, trigger});
+        events_.push_back({p.key, &p, EventKind::Enter, trigger});
       } else if (p.reportedTrigger != trigger) {
         // A collider turned trigger (or back) while touching: the old kind of contact ends.
-        events_.push_back({it->first, &p, EventKind::Exit, p.reportedTrigger});
-        events_.push_back({it->first, &p, EventKind::Enter, trigger});
+        events_.push_back({p.key, &p, EventKind::Exit, p.reportedTrigger});
+        events_.push_back({p.key, &p, EventKind::Enter, trigger});
       } else if (Awake(a) || Awake(b)) {
         // Sleeping bodies get no stay, as in the mainstream engines.
-        events_.push_back({it->first, &p, EventKind::Stay, trigger});
+        events_.push_back({p.key, &p, EventKind::Stay, trigger});
       }
-      ++it;
     } else if (reported) {
-      events_.push_back({it->first, &p, EventKind::Exit, p.reportedTrigger});
-      ++it;
+      events_.push_back({p.key, &p, EventKind::Exit, p.reportedTrigger});
     } else {
-      it = pairs_.erase(it);
-      ++pairErasures_;
+      ErasePair(&p);
     }
   }
 
@@ -181,8 +193,7 @@ void PhysicsModule::ProcessContacts() {
   uint64_t erasures = pairErasures_;
   auto find = [&](const PendingEvent& ev) -> Pair* {
     if (erasures == pairErasures_) return ev.pair;
-    auto it = pairs_.find(ev.key);
-    return it == pairs_.end() ? nullptr : &it->second;
+    return FindPair(ev.key);
   };
   for (size_t i = 0; i < events_.size(); ++i) {
     PendingEvent ev = events_[i];
@@ -216,7 +227,7 @@ void PhysicsModule::ProcessContacts() {
         bool toA = p->reportedA, toB = p->reportedB;
         p->reportedA = p->reportedB = false;
         Ref<Collider2D> ra = p->a, rb = p->b;
-        if (p->contacts.empty() && p->overlapStep != stepCount_) ErasePair(pairs_.find(ev.key));
+        if (p->contacts.empty() && p->overlapStep != stepCount_) ErasePair(p);
         if (toA && ra && rb) Deliver(EventKind::Exit, ev.trigger, a, b, ev.key, nullptr, false);
         if (toB && ra && rb) Deliver(EventKind::Exit, ev.trigger, b, a, ev.key, nullptr, false);
         break;
@@ -233,17 +244,15 @@ void PhysicsModule::DropContacts(Collider2D* c, bool notify) {
     bool toA, toB, trigger, finishEnterB;
   };
   std::vector<ExitJob> jobs;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    Pair& p = it->second;
-    if (p.rawA != c && p.rawB != c) {
-      ++it;
-      continue;
-    }
+  // Only this collider's own records: a scene of thousands of colliders goes in linear time.
+  std::vector<Pair*> mine = std::move(c->pairs_);
+  c->pairs_.clear();
+  for (Pair* p : mine) {
+    if (p->erased) continue;
     // While a scene is replaced its objects go in bulk; nobody is told.
-    if (notify && !tearingDown_ && (p.reportedA || p.reportedB))
-      jobs.push_back({it->first, p.a, p.b, p.reportedA, p.reportedB, p.reportedTrigger, inFlightPendingB_ && inFlightKey_ == it->first});
-    it = pairs_.erase(it);
-    ++pairErasures_;
+    if (notify && !tearingDown_ && (p->reportedA || p->reportedB))
+      jobs.push_back({p->key, p->a, p->b, p->reportedA, p->reportedB, p->reportedTrigger, inFlightPendingB_ && inFlightKey_ == p->key});
+    ErasePair(p);
   }
   for (auto& j : jobs) {
     // The collider went inside side A's enter handler: side B still hears the enter before the exit.
@@ -313,6 +322,8 @@ void PhysicsModule::Deliver(EventKind kind, bool trigger, Collider2D* self, Coll
   col.otherCollider_ = self;
   col.rigidbody_ = other->attached_;
   col.otherRigidbody_ = self->attached_;
+  col.colliderRef_ = otherRef;
+  col.otherColliderRef_ = selfRef;
   col.enabled_ = kind != EventKind::Exit;
   col.module_ = this;
   col.pairKey_ = key;
@@ -322,8 +333,7 @@ void PhysicsModule::Deliver(EventKind kind, bool trigger, Collider2D* self, Coll
     Vector2 vs = selfIsA ? pair->enterVelocityA : pair->enterVelocityB;
     Vector2 vo = selfIsA ? pair->enterVelocityB : pair->enterVelocityA;
     col.relativeVelocity_ = vo - vs;
-  } else {
-    col.relativeVelocity_ = BodyVelocity(other) - BodyVelocity(self);
+    col.velocityKnown_ = true;
   }
   auto call = [&](Component* c) {
     switch (kind) {
@@ -337,10 +347,10 @@ void PhysicsModule::Deliver(EventKind kind, bool trigger, Collider2D* self, Coll
 }
 
 int PhysicsModule::ReadContacts(uint64_t key, const Collider2D* self, ContactPoint2D* out, int max) const {
-  auto it = pairs_.find(key);
-  if (it == pairs_.end()) return 0;
+  const Pair* p = FindPair(key);
+  if (!p) return 0;
   int n = 0;
-  for (b2Contact* c : it->second.contacts) {
+  for (b2Contact* c : p->contacts) {
     if (!c->IsTouching()) continue;
     const b2Manifold* m = c->GetManifold();
     if (m->pointCount == 0) continue;
@@ -357,13 +367,13 @@ int PhysicsModule::ReadContacts(uint64_t key, const Collider2D* self, ContactPoi
 
 bool PhysicsModule::IsTouching(const Collider2D* a, const Collider2D* b) const {
   if (!a || !b || a == b) return false;
-  auto it = pairs_.find(PairKey(a, b));
-  return it != pairs_.end() && (it->second.reportedA || it->second.reportedB);
+  const Pair* p = FindPair(PairKey(a, b));
+  return p && (p->reportedA || p->reportedB);
 }
 
 size_t PhysicsModule::TouchingPairCount() const {
   size_t n = 0;
-  for (auto& [k, p] : pairs_) n += p.reportedA || p.reportedB;
+  for (auto& p : pairs_) n += !p->erased && (p->reportedA || p->reportedB);
   return n;
 }
 
@@ -371,6 +381,36 @@ size_t PhysicsModule::TouchingPairCount() const {
 
 Transform* Collision2D::GetTransform() const { return collider_ ? collider_->GetTransform() : nullptr; }
 GameObject* Collision2D::GetGameObject() const { return collider_ ? collider_->GetGameObject() : nullptr; }
+
+Collision2D& Collision2D::operator=(const Collision2D& o) {
+  if (this == &o) return *this;
+  o.RelativeVelocity();
+  collider_ = o.collider_;
+  otherCollider_ = o.otherCollider_;
+  rigidbody_ = o.rigidbody_;
+  otherRigidbody_ = o.otherRigidbody_;
+  colliderRef_ = o.colliderRef_;
+  otherColliderRef_ = o.otherColliderRef_;
+  relativeVelocity_ = o.relativeVelocity_;
+  velocityKnown_ = o.velocityKnown_;
+  enabled_ = o.enabled_;
+  module_ = o.module_;
+  pairKey_ = o.pairKey_;
+  loaded_ = o.loaded_;
+  count_ = o.count_;
+  points_ = o.points_;
+  return *this;
+}
+
+Vector2 Collision2D::RelativeVelocity() const {
+  if (!velocityKnown_) {
+    velocityKnown_ = true;
+    const Collider2D* other = colliderRef_.Get();
+    const Collider2D* self = otherColliderRef_.Get();
+    relativeVelocity_ = (other ? BodyVelocity(other) : Vector2{}) - (self ? BodyVelocity(self) : Vector2{});
+  }
+  return relativeVelocity_;
+}
 
 void Collision2D::LoadContacts() const {
   if (loaded_) return;

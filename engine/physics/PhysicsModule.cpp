@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -24,8 +24,6 @@ using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 namespace {
-PhysicsModule* g_current = nullptr;
-
 Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 
 // Lists with O(1) removal: each item remembers its index.
@@ -65,7 +63,7 @@ class PhysicsModule::Callbacks : public b2ContactListener, public b2ContactFilte
 };
 
 PhysicsModule::PhysicsModule(Engine& e) : engine_(e) {
-  settings_ = PhysicsSettings::Load(e.GetPaths().FindAsset("ProjectSettings/Physics2D.json"));
+  settings_ = PhysicsSettings::Load(e.Paths().FindAsset("ProjectSettings/Physics2D.json"));
   callbacks_ = std::make_unique<Callbacks>(*this);
   world_ = std::make_unique<b2World>(b2Vec2(settings_.gravity.x, settings_.gravity.y));
   world_->SetContactListener(callbacks_.get());
@@ -76,7 +74,7 @@ PhysicsModule::PhysicsModule(Engine& e) : engine_(e) {
   ground_ = world_->CreateBody(&ground);
   std::string dbg = e.Setting("physics-debug");
   debugDraw_ = dbg == "1" || dbg == "true";
-  g_current = this;
+  service_.Take(e.Services().physics, this);
 }
 
 PhysicsModule::~PhysicsModule() {
@@ -94,6 +92,7 @@ PhysicsModule::~PhysicsModule() {
     c->attached_ = nullptr;
     c->module_ = nullptr;
     c->registered_ = false;
+    c->pairs_.clear();
   }
   for (Joint2D* j : allJoints_) {
     j->joint_ = nullptr;
@@ -102,10 +101,7 @@ PhysicsModule::~PhysicsModule() {
   for (Joint2D* j : joints_) j->module_ = nullptr;
   for (AreaEffector2D* a : effectors_) a->module_ = nullptr;
   world_.reset();
-  if (g_current == this) g_current = nullptr;
 }
-
-PhysicsModule* PhysicsModule::Current() { return g_current; }
 
 Vector2 PhysicsModule::Gravity() const { return FromB2(world_->GetGravity()); }
 
@@ -190,6 +186,7 @@ void PhysicsModule::FixedStep(Engine& e) { Simulate(static_cast<float>(e.Time().
 
 void PhysicsModule::Simulate(float dt) {
   if (stepping_) {
+    ENGINE_ASSERT(!stepping_, "a physics step was asked for inside a contact callback");
     Log::Error("Physics2D: a physics step was asked for inside a contact callback; ignored");
     return;
   }
@@ -335,10 +332,10 @@ void PhysicsModule::ApplyEffectors(float dt) {
     AreaEffector2D* ef = effectors_[e];
     pushed.clear();
     Vector2 dir = ef->ForceDirection();
-    for (auto& [key, p] : pairs_) {
-      if (p.contacts.empty() && p.overlapStep != stepCount_) continue;
-      Collider2D* a = p.a.Get();
-      Collider2D* b = p.b.Get();
+    for (auto& p : pairs_) {
+      if (p->erased || (p->contacts.empty() && p->overlapStep != stepCount_)) continue;
+      Collider2D* a = p->a.Get();
+      Collider2D* b = p->b.Get();
       if (!a || !b) continue;
       bool da = ef->Drives(a), db = ef->Drives(b);
       if (da == db) continue;
@@ -373,7 +370,7 @@ void PhysicsModule::CheckJointBreaks(float dt) {
     if (Joint2D* j = r.Get()) j->Break();
 }
 
-void PhysicsModule::DispatchInput(Engine& e) {
+void PhysicsModule::AfterFixedSteps(Engine& e) {
   const TimeState& ts = e.Time();
   float alpha = ts.fixedDeltaTime > 0 ? Mathf::Clamp01(static_cast<float>((ts.time - ts.fixedTime) / ts.fixedDeltaTime)) : 1.0f;
   float ahead = alpha * lastDt_;

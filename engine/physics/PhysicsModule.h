@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsDebug.h"
@@ -41,19 +42,33 @@ class Collision2D;
 class Joint2D;
 class AreaEffector2D;
 
+namespace physics_detail {
+// The module's record of one pair of colliders (a collider may own several fixtures).
+struct ContactPair {
+  uint64_t key = 0;
+  Ref<Collider2D> a, b;  // a has the lower id
+  const Collider2D* rawA = nullptr;
+  const Collider2D* rawB = nullptr;
+  std::vector<b2Contact*> contacts;  // touching Box2D contacts between their fixtures
+  uint64_t overlapStep = ~uint64_t{0};  // last step the sensor pass found them overlapping (none yet)
+  Vector2 enterVelocityA, enterVelocityB;
+  bool reportedA = false, reportedB = false;  // enter delivered to that side
+  bool reportedTrigger = false;
+  bool erased = false;  // forgotten; the record itself goes at the next sweep
+};
+}  // namespace physics_detail
+
 class PhysicsModule : public Module {
  public:
   explicit PhysicsModule(Engine& e);
   ~PhysicsModule() override;
   const char* Name() const override { return "PhysicsModule"; }
   void FixedStep(Engine& e) override;
-  // The first hook after the frame's fixed steps: interpolated bodies get their drawn pose here.
-  void DispatchInput(Engine& e) override;
+  // Interpolated and extrapolated bodies get their drawn pose here.
+  void AfterFixedSteps(Engine& e) override;
   void SceneChanging(Engine& e) override;
   void SceneChanged(Engine& e) override;
 
-  // The current engine's physics module; null when there is none (disabled or no engine).
-  static PhysicsModule* Current();
 
   PhysicsSettings& Settings() { return settings_; }
   b2World& World() { return *world_; }
@@ -118,16 +133,7 @@ class PhysicsModule : public Module {
   friend class Callbacks;
   enum class EventKind : uint8_t { Enter, Stay, Exit };
 
-  struct Pair {
-    Ref<Collider2D> a, b;  // a has the lower id
-    const Collider2D* rawA = nullptr;
-    const Collider2D* rawB = nullptr;
-    std::vector<b2Contact*> contacts;  // touching Box2D contacts between their fixtures
-    uint64_t overlapStep = ~uint64_t{0};  // last step the sensor pass found them overlapping (none yet)
-    Vector2 enterVelocityA, enterVelocityB;
-    bool reportedA = false, reportedB = false;  // enter delivered to that side
-    bool reportedTrigger = false;
-  };
+  using Pair = physics_detail::ContactPair;
   struct PendingEvent {
     uint64_t key;
     Pair* pair;  // valid while no pair has been erased since the event was queued
@@ -158,9 +164,13 @@ class PhysicsModule : public Module {
   template <class F>
   void ForEachComponent(GameObject* go, const Ref<GameObject>& goRef, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
                         uint64_t erasures, bool careful, F&& f);
-  void ErasePair(std::unordered_map<uint64_t, Pair>::iterator it);
+  // Forgets a pair: out of the lookup and its colliders' lists at once, out of the ordered list at
+  // the next sweep (so pointers to it stay valid while events are dispatched).
+  void ErasePair(Pair* p);
+  Pair* FindPair(uint64_t key) const;
 
   Engine& engine_;
+  ServiceHold<PhysicsModule> service_;
   PhysicsSettings settings_;
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<b2World> world_;
@@ -171,7 +181,9 @@ class PhysicsModule : public Module {
   std::vector<Joint2D*> joints_;            // enabled joints
   std::unordered_set<Joint2D*> allJoints_;  // every joint component holding a Box2D joint
   std::vector<AreaEffector2D*> effectors_;  // enabled area effectors
-  std::unordered_map<uint64_t, Pair> pairs_;
+  // Pairs in the order they were first made, so callbacks come in the same order every run.
+  std::vector<std::unique_ptr<Pair>> pairs_;
+  std::unordered_map<uint64_t, Pair*> pairIndex_;
   std::vector<PendingEvent> events_;
   // Bumped whenever a pair record goes. A collider, its object or its body's object cannot die
   // without its pairs going first, so while this stands still nothing a callback uses has died.

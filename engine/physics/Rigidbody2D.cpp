@@ -60,7 +60,7 @@ Rigidbody2D::~Rigidbody2D() {
 
 b2Body* Rigidbody2D::EnsureBody() {
   if (body_) return body_;
-  if (!module_) module_ = PhysicsModule::Current();
+  if (!module_) module_ = Engine::Current().Physics();
   GameObject* go = GetGameObject();
   if (!module_ || !go || !go->ActiveInHierarchy()) return nullptr;
   Transform* t = GetTransform();
@@ -89,7 +89,7 @@ b2Body* Rigidbody2D::EnsureBody() {
 }
 
 void Rigidbody2D::OnEnable() {
-  module_ = PhysicsModule::Current();
+  module_ = Engine::Current().Physics();
   if (!module_) {
     // Once per run: an engine without its physics module (tests switch it off) has many bodies.
     static bool warned = false;

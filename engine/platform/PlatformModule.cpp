@@ -7,7 +7,9 @@ namespace engine {
 ENGINE_REGISTER_MODULE(PlatformModule, 10)
 
 PlatformModule::PlatformModule(Engine& e)
-    : urls_(e.Options().headless ? UrlOpener::Mode::Record : UrlOpener::Mode::Desktop) {}
+    : urls_(e.Options().headless ? UrlOpener::Mode::Record : UrlOpener::Mode::Desktop) {
+  service_.Take(e.Services().platform, this);
+}
 
 void PlatformModule::Poll(Engine&) {
   messages_.Deliver();
@@ -15,9 +17,5 @@ void PlatformModule::Poll(Engine&) {
   urls_.Reap();
 }
 
-PlatformModule* PlatformModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<PlatformModule>() : nullptr;
-}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Once a frame (platform poll) it delivers native messages, completes review operations and
 // collects finished opener processes. Headless engines record links instead of opening them.
 #pragma once
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/platform/InAppReview.h"
 #include "engine/platform/NativeMessages.h"
@@ -23,14 +24,13 @@ class PlatformModule : public Module {
   StoreActivity& Activity() { return activity_; }
   NativeMessages& Messages() { return messages_; }
 
-  // The current engine's platform module; null when it is disabled or no engine runs.
-  static PlatformModule* Get();
 
  private:
   UrlOpener urls_;
   InAppReview review_;
   StoreActivity activity_;
   NativeMessages messages_;
+  ServiceHold<PlatformModule> service_;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ uint64_t g_cameraSeq = 0;
 
 Camera::Camera() : seq_(++g_cameraSeq) {
   if (Engine* e = Engine::CurrentOrNull())
-    if ((module_ = e->GetModule<RenderModule>())) module_->RegisterCamera(this);
+    if ((module_ = e->Render())) module_->RegisterCamera(this);
 }
 
 Camera::~Camera() {
@@ -47,7 +47,7 @@ std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> out;
   Engine* e = Engine::CurrentOrNull();
   if (!e) return out;
-  if (RenderModule* m = e->GetModule<RenderModule>()) {
+  if (RenderModule* m = e->Render()) {
     for (Camera* c : m->Cameras())
       if (c->IsActiveAndEnabled()) out.push_back(c);
     return out;

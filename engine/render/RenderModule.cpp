@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Image.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
@@ -57,6 +57,7 @@ Vector3 Row(const Matrix4x4& m, int r) { return {m.At(r, 0), m.At(r, 1), m.At(r,
 }  // namespace
 
 RenderModule::RenderModule(Engine& e) : engine_(e) {
+  service_.Take(e.Services().render, this);
   SortingLayers::Reload();
   screenshotEvery_ = std::max(0, std::atoi(e.Setting("screenshot-every", "0").c_str()));
   screenshotDir_ = e.Setting("screenshot-dir", "screenshots");
@@ -85,10 +86,6 @@ RenderModule::~RenderModule() {
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-RenderModule* RenderModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<RenderModule>() : nullptr;
-}
 
 void RenderModule::UseOffscreenTarget() {
   wantOffscreen_ = true;
@@ -283,9 +280,11 @@ void RenderModule::RenderTarget(Camera& cam) {
   Image img;
   if (rt.backend_->ReadPixels(img)) rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
   // Camera effects work on the target's picture (the blur of the metaball water).
-  if (GameObject* go = cam.GetGameObject())
+  if (GameObject* go = cam.GetGameObject()) {
+    GameObject::ComponentWalk walk(*go);
     for (auto& c : go->Components())
       if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) fx->Apply(*rt.texture_);
+  }
 }
 
 void RenderModule::Render(Engine& e) {
@@ -364,7 +363,7 @@ void RenderModule::CaptureScreenshot(const std::string& path) {
     return;
   }
   std::filesystem::path p(path);
-  if (p.is_relative()) p = engine_.GetPaths().DataDir() / p;
+  if (p.is_relative()) p = engine_.Paths().DataDir() / p;
   captures_.push_back({p.string()});
   if (!window_ && !Rasterizes()) wantOffscreen_ = true;
 }

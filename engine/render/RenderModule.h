@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
@@ -42,8 +43,6 @@ class RenderModule : public Module {
   void Render(Engine&) override;
   void EndFrame(Engine&) override;
 
-  // The current engine's render module, or null.
-  static RenderModule* Get();
 
   // The window (null when headless); the input module polls its events.
   SDL_Window* Window() const { return window_; }
@@ -153,6 +152,7 @@ class RenderModule : public Module {
   };
   std::vector<Line> lines_;
   void DrawLines(RenderBackend& backend, int w, int h);
+  ServiceHold<RenderModule> service_;
 };
 
 }  // namespace engine

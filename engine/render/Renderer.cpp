@@ -19,7 +19,7 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
 
 Renderer::Renderer() : seq_(++g_rendererSeq) {
   if (Engine* e = Engine::CurrentOrNull())
-    if ((module_ = e->GetModule<RenderModule>())) module_->RegisterRenderer(this);
+    if ((module_ = e->Render())) module_->RegisterRenderer(this);
 }
 
 Renderer::~Renderer() {

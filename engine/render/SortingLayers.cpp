@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine::SortingLayers {
 namespace {
@@ -29,7 +29,7 @@ void Load() {
   s.loaded = true;
   Engine* e = Engine::CurrentOrNull();
   if (!e) return;
-  auto file = e->GetPaths().FindAsset("ProjectSettings/SortingLayers.json");
+  auto file = e->Paths().FindAsset("ProjectSettings/SortingLayers.json");
   if (file.empty()) return;
   std::ifstream in(file);
   std::stringstream ss;

@@ -2,7 +2,7 @@
 // and uploaded to each backend on first use or after a change.
 //
 // Resource paths under "Textures/" load PNG or JPEG files through SDL2_image:
-//   Resources::Get().Load<Texture>("Textures/sun")
+//   Engine::Current().Resources().Load<Texture>("Textures/sun")
 #pragma once
 #include <cstdint>
 #include <filesystem>

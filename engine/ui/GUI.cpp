@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 ImGuiLayer* Layer() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   if (!m) return nullptr;
   ImGuiLayer& l = m->Gui();
   l.MakeCurrent();

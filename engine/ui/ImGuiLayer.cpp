@@ -140,7 +140,7 @@ void ImGuiLayer::BuildFonts() {
 }
 
 void ImGuiLayer::SetupBackend() {
-  RenderModule* rm = RenderModule::Get();
+  RenderModule* rm = Engine::Current().Render();
   SDL_Renderer* r = rm && rm->Rasterizes() ? rm->SdlRenderer() : nullptr;
   if (r == backendRenderer_) return;
   if (backendRenderer_) {
@@ -163,7 +163,7 @@ void ImGuiLayer::FeedInput() {
   float h = static_cast<float>(std::max(1, engine_.ScreenHeight()));
   io.DisplaySize = {w, h};
   io.DeltaTime = static_cast<float>(std::max(1e-4, engine_.Time().unscaledDeltaTime));
-  InputModule* in = InputModule::Get();
+  InputModule* in = Engine::Current().Input();
   // A finger only points while it touches; a mouse always points.
   bool pointing = in && (in->FindTouch(0) || in->MouseSeen());
   Vector2 p = in ? in->PointerPosition() : Vector2{};
@@ -178,7 +178,7 @@ void ImGuiLayer::MakeCurrent() {
 
 bool ImGuiLayer::EnsureFrame() {
   if (inFrame_) return true;
-  UIModule* ui = UIModule::Get();
+  UIModule* ui = Engine::Current().UI();
   if (!ui || !ui->InGuiPass()) {
     Log::Error("GUI calls work only inside OnGUI");
     return false;

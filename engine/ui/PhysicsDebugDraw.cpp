@@ -20,7 +20,7 @@ class PhysicsDebugDraw : public Module {
   // Before the render phase, so the lines belong to this frame.
   void Visibility(Engine&) override {
     if (!Physics2D::DebugDrawEnabled()) return;
-    RenderModule* r = RenderModule::Get();
+    RenderModule* r = Engine::Current().Render();
     if (!r) return;
     PhysicsDebugGeometry g = Physics2D::DebugGeometry();
     for (auto& s : g.shapes) {

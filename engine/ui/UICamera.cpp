@@ -43,67 +43,67 @@ UICamera* UICamera::FindCameraForLayer(int layer) {
 }
 
 GameObject* UICamera::HoveredObject() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->Hovered() : nullptr;
 }
 
 bool UICamera::IsOverUI() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m && m->HoveredIsUI();
 }
 
 bool UICamera::IsOverUI(Vector2 screenPos) {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   if (!m) return false;
   UIModule::Hit h = m->Raycast(screenPos, false);
   return h.object && h.throughUI;
 }
 
 GameObject* UICamera::Raycast(Vector2 screenPos, bool mouse) {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->Raycast(screenPos, mouse).object.Get() : nullptr;
 }
 
 UITouch* UICamera::CurrentTouch() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->CurrentTouch() : nullptr;
 }
 
 int UICamera::CurrentTouchID() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->CurrentTouchId() : -100;
 }
 
 Camera* UICamera::CurrentCamera() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->CurrentCamera() : nullptr;
 }
 
 Vector3 UICamera::LastWorldPosition() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->LastWorldPosition() : Vector3{};
 }
 
 bool UICamera::IsPressed(const GameObject* go) {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m && m->IsPressed(go);
 }
 
 void UICamera::SetInputEnabled(bool on) {
-  if (UIModule* m = UIModule::Get()) m->SetInputEnabled(on);
+  if (UIModule* m = Engine::Current().UI()) m->SetInputEnabled(on);
 }
 
 bool UICamera::InputEnabled() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m && m->InputEnabled();
 }
 
 void UICamera::SetFallThrough(GameObject* go) {
-  if (UIModule* m = UIModule::Get()) m->SetFallThrough(go);
+  if (UIModule* m = Engine::Current().UI()) m->SetFallThrough(go);
 }
 
 GameObject* UICamera::FallThrough() {
-  UIModule* m = UIModule::Get();
+  UIModule* m = Engine::Current().UI();
   return m ? m->FallThrough() : nullptr;
 }
 

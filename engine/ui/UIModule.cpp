@@ -51,13 +51,9 @@ int RaycastDepthOf(GameObject* go) {
 
 }  // namespace
 
-UIModule::UIModule(Engine& e) : engine_(e) {}
+UIModule::UIModule(Engine& e) : engine_(e) { service_.Take(e.Services().ui, this); }
 UIModule::~UIModule() = default;
 
-UIModule* UIModule::Get() {
-  Engine* e = Engine::CurrentOrNull();
-  return e ? e->GetModule<UIModule>() : nullptr;
-}
 
 ImGuiLayer& UIModule::Gui() {
   if (!gui_) gui_ = std::make_unique<ImGuiLayer>(engine_);
@@ -68,7 +64,7 @@ UIModule::Hit UIModule::Raycast(Vector2 screen, bool mouse) const {
   Hit none;
   none.object = fallThrough_;
   if (!inputEnabled_) return {};
-  PhysicsModule* phys = PhysicsModule::Current();
+  PhysicsModule* phys = Engine::Current().Physics();
   if (!phys) return none;
 
   struct Cam {
@@ -146,7 +142,7 @@ void UIModule::Poll(Engine& e) {
   frameHits_.clear();
   const auto& touches = Input::Touches();
   for (const Touch& t : touches) frameHits_[t.fingerId] = Raycast(t.position, t.isMouse);
-  InputModule* in = e.GetModule<InputModule>();
+  InputModule* in = e.Input();
   mouseHit_ = in && in->MouseSeen() ? Raycast(in->PointerPosition(), true) : Hit{};
   hovered_ = touches.empty() ? mouseHit_ : frameHits_[touches.back().fingerId];
 }

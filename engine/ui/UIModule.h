@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Module.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UICamera.h"
@@ -36,8 +37,6 @@ class UIModule : public Module {
   void EndGui(Engine& e) override;
   void SceneChanged(Engine& e) override;
 
-  // The current engine's UI module, or null.
-  static UIModule* Get();
 
   struct Hit {
     Ref<GameObject> object;
@@ -86,6 +85,7 @@ class UIModule : public Module {
   std::unique_ptr<ImGuiLayer> gui_;
   bool inGuiPass_ = false;
   std::set<std::string> warnedMethods_;
+  ServiceHold<UIModule> service_;
 };
 
 }  // namespace engine

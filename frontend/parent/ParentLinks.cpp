@@ -64,7 +64,7 @@ void OpenLinkGated(const std::string& url) {
 }
 
 engine::GameObject* OpenBuiltInView(const std::string& name, std::function<void(engine::GameObject*)> onBack) {
-  engine::GameObject* tpl = engine::Resources::Get().LoadTemplate(name);
+  engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(name);
   if (!tpl) {
     engine::Log::Errorf("the panel template \"{}\" is missing", name);
     return nullptr;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UIEventListener.h"
 #include "frontend/parent/ParentLinks.h"
 
@@ -25,11 +25,11 @@ void PrivacyView::Reflect(engine::TypeBuilder<PrivacyView>& t) {
       .Method("ShowIfNeeded", &PrivacyView::ShowIfNeeded);
 }
 
-bool PrivacyView::HasConsent() { return engine::Preferences::Get().HasKey(kConsentKey); }
+bool PrivacyView::HasConsent() { return engine::Engine::Current().Preferences().HasKey(kConsentKey); }
 
 void PrivacyView::SetConsent(bool agreed) {
-  if (agreed) engine::Preferences::Get().SetString(kConsentKey, "true");
-  else engine::Preferences::Get().DeleteKey(kConsentKey);
+  if (agreed) engine::Engine::Current().Preferences().SetString(kConsentKey, "true");
+  else engine::Engine::Current().Preferences().DeleteKey(kConsentKey);
 }
 
 void PrivacyView::StartHuaweiServices() {

@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/HttpModule.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UIEventListener.h"
 #include "frontend/parent/ParentLinks.h"
 
@@ -23,7 +23,7 @@ namespace game {
 namespace rating {
 
 int ReadCounter(const char* key, int def, int min, int max) {
-  engine::Preferences& p = engine::Preferences::Get();
+  engine::Preferences& p = engine::Engine::Current().Preferences();
   if (!p.HasKey(key)) return def;
   // A sentinel outside the range tells "not an integer" apart from a stored value.
   const int v = p.GetInt(key, INT_MIN);
@@ -34,7 +34,7 @@ int ReadCounter(const char* key, int def, int min, int max) {
   return v;
 }
 
-void WriteCounter(const char* key, int value) { engine::Preferences::Get().SetInt(key, value); }
+void WriteCounter(const char* key, int value) { engine::Engine::Current().Preferences().SetInt(key, value); }
 
 }  // namespace rating
 
@@ -192,7 +192,7 @@ int AppleRateInApp::GetAppleRateInApp() { return rating::ReadCounter("AppleRateI
 void AppleRateInApp::SetAppleRateInApp(int v) { rating::WriteCounter("AppleRateInApp", v); }
 
 void AppleRateInApp::Start() {
-  engine::HttpModule* http = engine::HttpModule::Get();
+  engine::HttpModule* http = engine::Engine::Current().Http();
   online_ = http && http->Client().IsReachable();
 }
 

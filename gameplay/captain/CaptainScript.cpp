@@ -1,5 +1,8 @@
 #include "gameplay/captain/CaptainScript.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 
 #include "core/App.h"
@@ -17,8 +20,8 @@ namespace game {
 using CS = CaptainScript::CaptainState;
 
 namespace {
-// Busy states as bits over the enumeration values.
-constexpr unsigned kBusyMask = 0x29e0;
+// The busy emotes: once started they play to their end before another emote may start.
+constexpr CS kBusyStates[] = {CS::KaiXin, CS::ShengQi, CS::JiaoFenNu, CS::XuanYun, CS::BieQi, CS::Zhuang};
 constexpr float kBlinkAfter = 10;
 constexpr float kYawnAfter = 30;
 
@@ -54,10 +57,7 @@ void CaptainScript::Reflect(engine::TypeBuilder<CaptainScript>& t) {
       .Method("RemoveFingerHandlers", &CaptainScript::RemoveFingerHandlers);
 }
 
-bool CaptainScript::IsBusy(CaptainState s) {
-  int v = static_cast<int>(s);
-  return v >= 0 && v < 32 && ((kBusyMask >> v) & 1u) != 0;
-}
+bool CaptainScript::IsBusy(CaptainState s) { return std::find(std::begin(kBusyStates), std::end(kBusyStates), s) != std::end(kBusyStates); }
 
 void CaptainScript::Awake() {
   // Subscribed once and never left: the yawn count follows every touch for the life of the scene.

@@ -65,13 +65,13 @@ class ArmSceneTest : public engine::test::EngineTest {
     const std::filesystem::path dir = std::filesystem::path(BOAT_BIN_DIR) / ".." / "e2e_shots";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / name).string();
-    E().GetModule<engine::RenderModule>()->CaptureScreenshot(path);
+    E().Render()->CaptureScreenshot(path);
     Step();
     return path;
   }
   size_t ColoursOnScreen() {
     engine::Image frame;
-    if (!E().GetModule<engine::RenderModule>()->ReadFrame(frame)) return 0;
+    if (!E().Render()->ReadFrame(frame)) return 0;
     std::set<uint32_t> colours;
     for (int y = 0; y < frame.height; y += 8)
       for (int x = 0; x < frame.width; x += 8) {

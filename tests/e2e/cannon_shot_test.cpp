@@ -84,7 +84,7 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
   EXPECT_LT(barrel, 90) << "the barrel turned up toward the statue";
 
   // The dots are visible along the arc: capture the frame and look at it.
-  auto* render = E().GetModule<engine::RenderModule>();
+  auto* render = E().Render();
   const std::filesystem::path shotDir = std::filesystem::path(BOAT_BIN_DIR) / ".." / "e2e_shots";
   std::filesystem::create_directories(shotDir);
   const std::string shot = (shotDir / "cannon_aim.png").string();

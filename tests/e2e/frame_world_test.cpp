@@ -55,7 +55,7 @@ class FrameWorldPlay : public engine::test::EngineTest {
   void Shoot(const std::string& name) {
     fs::path path = ShotDir() / name;
     fs::remove(path);
-    E().GetModule<engine::RenderModule>()->CaptureScreenshot(path.string());
+    E().Render()->CaptureScreenshot(path.string());
     Step();
     auto tex = engine::Texture::LoadFile(path);
     ASSERT_TRUE(tex) << path;

@@ -57,7 +57,7 @@ class FrontRoadTest : public engine::test::EngineTest {
 
   // Reads the frame just drawn, checks that it shows a picture and keeps it when asked to.
   void Photograph(const std::string& name) {
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     engine::Image img;
     ASSERT_TRUE(render->ReadFrame(img)) << name;
     std::unordered_map<uint32_t, int> counts;

@@ -35,6 +35,20 @@ size_t LogCapture::Count(LogType type) const {
   return n;
 }
 
+AssertTrap::AssertTrap(Mode mode) {
+  previous_ = SetAssertHandler([this, mode](const AssertFailure& f) {
+    messages_.emplace_back(f.message);
+    if (mode == Mode::Throw) throw AssertThrown{f.message};
+  });
+}
+AssertTrap::~AssertTrap() { SetAssertHandler(std::move(previous_)); }
+
+bool AssertTrap::Fired(const std::string& part) const {
+  for (auto& m : messages_)
+    if (m.find(part) != std::string::npos) return true;
+  return false;
+}
+
 void EngineTest::SetUp() {
   Log::SetEnabled(true);
   Log::SetEcho(std::getenv("BOAT_TEST_LOG") != nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -37,6 +38,26 @@ class LogCapture {
  private:
   int id_;
   std::vector<Line> lines_;
+};
+
+// Catches the engine's asserts while it lives (they abort the test otherwise). Record lets the code
+// go on to its fallback; Throw raises AssertThrown at the assert.
+struct AssertThrown {
+  std::string message;
+};
+class AssertTrap {
+ public:
+  enum class Mode { Record, Throw };
+  explicit AssertTrap(Mode mode = Mode::Record);
+  ~AssertTrap();
+  AssertTrap(const AssertTrap&) = delete;
+  AssertTrap& operator=(const AssertTrap&) = delete;
+  const std::vector<std::string>& Messages() const { return messages_; }
+  bool Fired(const std::string& part) const;
+
+ private:
+  AssertHandler previous_;
+  std::vector<std::string> messages_;
 };
 
 class EngineTest : public ::testing::Test {

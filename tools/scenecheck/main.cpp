@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocument.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   engine::Engine e(o);
   int failures = 0, scenes = 0, templates = 0;
   std::set<std::string> seen;
-  for (auto& root : e.GetPaths().AssetRoots()) {
+  for (auto& root : e.Paths().AssetRoots()) {
     std::error_code ec;
     fs::path res = root / "Resources";
     if (fs::is_directory(res, ec))
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         if (!seen.insert("t:" + rel).second) continue;
         if (!LooksLikeTemplate(ReadAll(f.path()))) continue;
         ++templates;
-        if (!engine::Resources::Get().LoadTemplate(rel)) {
+        if (!engine::Engine::Current().Resources().LoadTemplate(rel)) {
           std::fprintf(stderr, "scenecheck: template %s is broken\n", rel.c_str());
           ++failures;
         }

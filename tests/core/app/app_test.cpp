@@ -13,7 +13,7 @@
 #include "core/MgrResource.h"
 #include "core/MgrTool.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -84,12 +84,12 @@ TEST_F(AppTest, RootAndManagerStateSurviveSceneLoads) {
 TEST_F(AppTest, FirstRunOnlyOnTheFirstLaunch) {
   App::Instance();
   EXPECT_TRUE(App::FirstRun());
-  EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+  EXPECT_EQ(E().Preferences().GetString("FirstRun"), "false");
   Restart();
   App::Instance();
   EXPECT_FALSE(App::FirstRun());
   // Only the key's presence counts, not its text.
-  E().Prefs().SetString("FirstRun", "true");
+  E().Preferences().SetString("FirstRun", "true");
   Restart();
   App::Instance();
   EXPECT_FALSE(App::FirstRun());
@@ -149,12 +149,16 @@ TEST_F(AppTest, DebugModelKeepsOneConsoleAcrossScenes) {
   EXPECT_NE(App::Instance()->DebugConsole(), nullptr);
 }
 
-TEST_F(AppTest, BuildSwitchesDefaultToTheBuildOptions) {
-  App* app = App::Instance();
-  EXPECT_EQ(app->_ExportType, DefaultExportType());
-  EXPECT_EQ(app->_AssetType, DefaultAssetType());
-  EXPECT_EQ(app->_ExportModel, DefaultExportModel());
-  EXPECT_TRUE(app->_UseKidLock);
+TEST_F(AppTest, ARootThatNamesNoBuildModelRunsAsTheBuildIsConfigured) {
+  // No "_ExportModel" in the template: the CMake option decides whether the game logs.
+  WriteTemplate("AppPlain", R"({"object": {"name": "App", "components": [{"type": "App"}],
+    "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
+                 {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})");
+  AppTestAccess::SetTemplate("AppPlain");
+  App::Instance();
+  bool release = std::string(BOAT_EXPORT_MODEL_NAME) == "Release";
+  EXPECT_EQ(engine::Log::Enabled(), !release);
+  EXPECT_EQ(log_->Contains("Release Model !"), release);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(MgrToolTest, IntervalTimerStrictComparisonAndDroppedOvershoot) {
 }
 
 TEST_F(MgrToolTest, AHitchCountsWholeForIntervalTimersAsForRealTimeDelays) {
-  auto* clock = dynamic_cast<engine::VirtualClock*>(&E().GetClock());
+  auto* clock = dynamic_cast<engine::VirtualClock*>(&E().Clock());
   ASSERT_NE(clock, nullptr);
   auto* owner = GameObject::Create("Owner");
   int fired = 0, delayed = 0;

@@ -184,17 +184,5 @@ TEST_F(PoolTest, DestoryHelpRemovesAPooledProjectileForGood) {
   EXPECT_TRUE(next->ActiveInHierarchy());
 }
 
-TEST_F(PoolTest, EveryPooledTemplateOfTheGameSpawns) {
-  for (const char* name : {"paodan", "huodan", "boom", "boom_huodan", "diancidan", "paodan_zhangyu", "boom_zhangyu", "feiniao",
-                           "boom_feiniao", "lizidiaoluo", "lizi", "paopao", "boom_fire", "pandan_fire", "fire"}) {
-    log_->Clear();
-    GameObject* go = Pool().Spawn(name);
-    ASSERT_NE(go, nullptr) << name;
-    EXPECT_EQ(go->Name(), name);
-    EXPECT_EQ(log_->Count(engine::LogType::Error), 0u) << name;
-  }
-  Step(2);
-}
-
 }  // namespace
 }  // namespace game

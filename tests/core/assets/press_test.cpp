@@ -202,7 +202,7 @@ TEST_F(PressTest, GuardCollidersHoldsAViewsButtonsForAFifthOfASecondOfRealTime) 
 }
 
 TEST_F(PressTest, GesturesAreSwitchedOnlyWithTheFlag) {
-  GameObject* g = engine::Instantiate(engine::Resources::Get().LoadTemplate("Prefabs/FingerGestures"));
+  GameObject* g = engine::Instantiate(engine::Engine::Current().Resources().LoadTemplate("Prefabs/FingerGestures"));
   ASSERT_NE(g, nullptr);
   auto* gestures = g->GetComponent<engine::FingerGestures>();
   ASSERT_NE(gestures, nullptr);

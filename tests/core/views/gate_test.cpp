@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/ui/UILabel.h"
 #include "ViewsTest.h"
@@ -214,7 +214,7 @@ TEST_F(GateTest, DeferredVariantOpensItsOwnTemplate) {
 TEST_F(GateTest, TemplatesCarryEverythingTheGateNeeds) {
   for (const char* path : {"Lock/NumLockView", "Lock/DeferredPayNumLockView"}) {
     SCOPED_TRACE(path);
-    GameObject* tpl = engine::Resources::Get().LoadTemplate(path);
+    GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(path);
     ASSERT_NE(tpl, nullptr);
     auto* v = tpl->GetComponent<NumLockView>();
     ASSERT_NE(v, nullptr);
@@ -303,11 +303,11 @@ TEST_F(PrefabManagerTest, RequestsAtWinsOneFourSevenTenThirteenSixteenInGoogleEd
     SCOPED_TRACE("edition " + std::to_string(edition));
     Restart();
     StartApp();
-    engine::Preferences::Get().DeleteKey("GoogleRateNum");  // a fresh installation
+    engine::Engine::Current().Preferences().DeleteKey("GoogleRateNum");  // a fresh installation
     auto type = static_cast<ExportType>(edition);
     App::Instance()->_ExportType = type;
     const bool google = type == ExportType::GoogleFree || type == ExportType::GooglePaid;
-    auto& review = engine::PlatformModule::Get()->Review();
+    auto& review = engine::Engine::Current().Platform()->Review();
     std::vector<int> requestedAt;
     size_t created = 0;
     for (int win = 1; win <= 20; ++win) {
@@ -321,7 +321,7 @@ TEST_F(PrefabManagerTest, RequestsAtWinsOneFourSevenTenThirteenSixteenInGoogleEd
     EXPECT_EQ(requestedAt, google ? expectedWins : std::vector<int>{});
     EXPECT_EQ(created, expectedWins.size());
     EXPECT_EQ(MgrPrefab::GetReviewCount(), 17);
-    EXPECT_EQ(engine::Preferences::Get().GetInt("GoogleRateNum"), 17);
+    EXPECT_EQ(engine::Engine::Current().Preferences().GetInt("GoogleRateNum"), 17);
   }
 }
 
@@ -341,13 +341,13 @@ TEST_F(PrefabManagerTest, TheFlowLogsHowTheStoreAnswered) {
     Restart();
     StartApp();
     App::Instance()->_ExportType = ExportType::GooglePaid;
-    engine::PlatformModule::Get()->Review().SetAnswers({c.request, c.launch, c.success});
+    engine::Engine::Current().Platform()->Review().SetAnswers({c.request, c.launch, c.success});
     log_->Clear();
     App::GetMgrPrefab()->RequestInAppReview();
     EXPECT_TRUE(log_->Contains("start: in app review"));
     Step(5);
     EXPECT_TRUE(log_->Contains(c.line));
-    EXPECT_EQ(engine::PlatformModule::Get()->Review().LaunchCount(), c.request == E::NoError ? 1 : 0);
+    EXPECT_EQ(engine::Engine::Current().Platform()->Review().LaunchCount(), c.request == E::NoError ? 1 : 0);
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(LabelContrastTest, EveryLabelReachesThreeToOne) {
     Check(engine::FindObjectsOfType<engine::UILabel>(), cam->BackgroundColor(), scene);
   }
   for (const char* view : {"Lock/NumLockView", "Lock/DeferredPayNumLockView", "Confirm/ConfirmView"}) {
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate(view);
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(view);
     ASSERT_NE(tpl, nullptr) << view;
     Check(tpl->GetComponentsInChildren<engine::UILabel>(true), Color::Black(), view);
   }

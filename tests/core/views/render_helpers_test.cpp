@@ -70,7 +70,7 @@ TEST_F(RenderHelpersTest, MaterialsGetTheRunningShaderOfTheirShadersName) {
 }
 
 TEST_F(RenderHelpersTest, SkeletonTurnsHalfTransparentKeepingItsColours) {
-  auto data = engine::Resources::Get().Load<engine::SkeletonData>("Animations/waver");
+  auto data = engine::Engine::Current().Resources().Load<engine::SkeletonData>("Animations/waver");
   ASSERT_TRUE(data);
   auto* go = GameObject::Create("Waver");
   auto* anim = go->AddComponent<engine::SkeletonAnimation>();

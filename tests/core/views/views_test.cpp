@@ -242,7 +242,7 @@ TEST_F(ConfirmTest, ExpOpensTheConfirmationOnceAndStopsTheClock) {
 }
 
 TEST_F(ConfirmTest, AViewAlreadyInTheSceneIsNotOpenedAgain) {
-  GameObject* tpl = engine::Resources::Get().LoadTemplate("Confirm/ConfirmView");
+  GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Confirm/ConfirmView");
   ASSERT_NE(tpl, nullptr);
   engine::UITools::AddChild(engine::GameObject::Find("UI Root"), tpl);
   Step();

@@ -13,7 +13,7 @@ namespace game::test {
 
 class WebTest : public engine::test::EngineTest {
  protected:
-  engine::HttpClient& Client() { return E().GetModule<engine::HttpModule>()->Client(); }
+  engine::HttpClient& Client() { return E().Http()->Client(); }
 
   ScriptedServer& NewServer() {
     servers_.push_back(std::make_unique<ScriptedServer>());

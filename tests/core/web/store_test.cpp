@@ -18,7 +18,7 @@ namespace {
 
 using Answer = ScriptedServer::Answer;
 
-engine::PlatformModule& Platform() { return *engine::PlatformModule::Get(); }
+engine::PlatformModule& Platform() { return *engine::Engine::Current().Platform(); }
 
 // The store region is static; every test starts without a code and without subscribers.
 class StoreRegionTest : public engine::test::EngineTest {

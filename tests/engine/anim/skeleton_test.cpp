@@ -202,7 +202,7 @@ TEST_F(SkeletonTest, TintReachesThePixels) {
   cam->SetTag("MainCamera");
   cam->GetTransform()->SetPosition({0, 0, -14});
   cam->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   auto pixel = [&] {
     Image img;
     EXPECT_TRUE(rm->ReadFrame(img));
@@ -238,7 +238,7 @@ TEST_F(SkeletonTest, BrokenDocumentsFailWithTheirReason) {
 }
 
 TEST_F(SkeletonTest, DemoFigureLoadsFromResources) {
-  auto d = Resources::Get().Load<SkeletonData>("Animations/waver");
+  auto d = Engine::Current().Resources().Load<SkeletonData>("Animations/waver");
   ASSERT_TRUE(d);
   EXPECT_NE(d->FindAnimation("wave"), nullptr);
   EXPECT_GT(d->AnimationDuration("wave"), 0);

@@ -32,12 +32,12 @@ class AudioSourceTest : public test::EngineTest {
     return -1;
   }
 
-  AudioMixer& Mixer() { return E().GetModule<AudioModule>()->Mixer(); }
+  AudioMixer& Mixer() { return E().Audio()->Mixer(); }
 };
 
 TEST_F(AudioSourceTest, HeadlessEnginesUseTheNullBackend) {
-  ASSERT_TRUE(E().GetModule<AudioModule>());
-  EXPECT_STREQ(E().GetModule<AudioModule>()->BackendName(), "null");
+  ASSERT_TRUE(E().Audio());
+  EXPECT_STREQ(E().Audio()->BackendName(), "null");
 }
 
 TEST_F(AudioSourceTest, ANonLoopingSoundEndsExactlyAtItsLength) {
@@ -125,12 +125,12 @@ TEST_F(AudioSourceTest, DestroyingOrDisablingTheObjectStopsItsSound) {
 }
 
 TEST_F(AudioSourceTest, ClipsLoadByResourcePathAndAMissingClipIsNone) {
-  EXPECT_FALSE(E().Res().Load<AudioClip>("Audios/no_such_sound"));
+  EXPECT_FALSE(E().Resources().Load<AudioClip>("Audios/no_such_sound"));
   // Generated at build time from assets/sounds.txt.
-  auto press = E().Res().Load<AudioClip>("Audios/button_press");
+  auto press = E().Resources().Load<AudioClip>("Audios/button_press");
   ASSERT_TRUE(press);
   EXPECT_NEAR(press->Length(), 0.15, 1.0 / 22050);
-  auto variant = E().Res().Load<AudioClip>("Audios/crow_shout2");
+  auto variant = E().Resources().Load<AudioClip>("Audios/crow_shout2");
   ASSERT_TRUE(variant);
 }
 

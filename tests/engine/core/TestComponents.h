@@ -29,6 +29,7 @@ class Probe : public Behaviour {
   AnimationCurve curve;
   std::function<void(Probe*)> onUpdate;
   std::function<void(Probe*)> onStart;
+  std::function<void(Probe*)> onDestroy;
 
   void Poke() { Journal().push_back(Who() + ":Poke"); }
   void Add(int n) { count += n; }
@@ -47,7 +48,10 @@ class Probe : public Behaviour {
   }
   void LateUpdate() override { Journal().push_back(Who() + ":LateUpdate"); }
   void OnDisable() override { Journal().push_back(Who() + ":OnDisable"); }
-  void OnDestroy() override { Journal().push_back(Who() + ":OnDestroy"); }
+  void OnDestroy() override {
+    Journal().push_back(Who() + ":OnDestroy");
+    if (onDestroy) onDestroy(this);
+  }
 
   std::string Who() const { return label.empty() ? Name() : label; }
 };

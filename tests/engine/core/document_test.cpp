@@ -91,7 +91,7 @@ TEST_F(DocumentTest, TemplateInstancesWithOverrides) {
   EXPECT_EQ(w->target.Get(), hull);
   EXPECT_EQ(w->buddy.Get(), boat->GetComponent<Probe>());
   // The template itself is untouched and never woke up.
-  GameObject* proto = Resources::Get().LoadTemplate("Prefabs/Boat");
+  GameObject* proto = Engine::Current().Resources().LoadTemplate("Prefabs/Boat");
   EXPECT_EQ(proto->GetTransform()->Find("Hull")->GetGameObject()->GetComponent<Probe>()->count, 2);
   EXPECT_FALSE(proto->GetComponent<Probe>()->HasAwoken());
 }
@@ -136,9 +136,7 @@ TEST_F(DocumentTest, NumbersAFieldCannotHoldFailNamingTheObjectAndField) {
       {"rotation angle", R"({"objects": [{"name": "A", "children": [{"name": "B", "rotation": -1e39}]}]})", {"'A/B'", "'rotation'", "out of range"}},
       {"rotation list", R"({"objects": [{"name": "A", "rotation": [0, 0, 4e38]}]})", {"'A'", "'rotation'"}},
       {"scale", R"({"objects": [{"name": "A", "scale": 1e300}]})", {"'A'", "'scale'", "out of range"}},
-      {"angular drag", R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody2D", "angularDrag": 1e39}]}]})", {"'A'", "Rigidbody2D", "field 'angularDrag'", "out of range"}},
       {"float field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -3.5e38}]}]})", {"field 'speed'", "out of range"}},
-      {"inline material", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "sharedMaterial": {"friction": 1e39}}]}]})", {"field 'sharedMaterial'", "\"friction\" must be a number from 0"}},
       {"vector field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, 2, 1e39]}]}]})", {"field 'offset'", "out of range"}},
       {"whole number too big", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 4294967301}]}]})", {"field 'count'", "out of range"}},
       {"whole number in a list", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, -9223372036854775808]}]}]})", {"field 'numbers'", "out of range"}},

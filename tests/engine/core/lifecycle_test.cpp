@@ -129,6 +129,39 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrenAndDestroyTakesTheSu
   EXPECT_FALSE(rc);
 }
 
+TEST_F(LifecycleTest, OnDestroyMayAddComponentsChildrenAndDestroySiblingsWhileItsObjectGoes) {
+  GameObject* go = GameObject::Create("P");
+  auto probe = [&](const char* label) {
+    auto* p = go->AddComponent<Probe>();
+    p->label = label;
+    return p;
+  };
+  Probe* a = probe("A");
+  probe("B");
+  Probe* c = probe("C");
+  Ref<GameObject> child;
+  Ref<Component> added;
+  a->onDestroy = [&](Probe* self) {
+    // Enough new components to move the list in memory, a new child, and a sibling that goes first.
+    for (int i = 0; i < 8; ++i) added = self->GetGameObject()->AddComponent<Counter>();
+    GameObject* kid = GameObject::Create("Kid", self->GetTransform());
+    kid->AddComponent<Probe>()->label = "K";
+    child = kid;
+    DestroyImmediate(c);
+  };
+  Take();
+  size_t live = ObjectRegistry::LiveCount();
+  Ref<GameObject> ref(go);
+  DestroyImmediate(go);
+  EXPECT_EQ(Take(), (Lines{"A:OnDisable", "B:OnDisable", "C:OnDisable", "A:OnDestroy", "C:OnDestroy", "B:OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(child) << "a child made during OnDestroy goes with the tree";
+  EXPECT_FALSE(added);
+  EXPECT_LT(ObjectRegistry::LiveCount(), live);
+  Step(2);  // nothing left behind is updated
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsGameTime) {
   Probe* p = MakeProbe("A");
   Ref<Probe> r(p);

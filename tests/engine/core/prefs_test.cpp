@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace engine::test {
@@ -15,13 +15,13 @@ namespace {
 class PrefsTest : public EngineTest {};
 
 TEST_F(PrefsTest, ValuesPersistAcrossRestartsAndKeepTheirKind) {
-  auto& p = E().Prefs();
+  auto& p = E().Preferences();
   EXPECT_FALSE(p.HasKey("FirstRun"));
   p.SetString("FirstRun", "false");
   p.SetInt("n", 3);
   p.SetFloat("f", 0.5f);
   Restart();
-  auto& q = E().Prefs();
+  auto& q = E().Preferences();
   EXPECT_EQ(q.GetString("FirstRun"), "false");
   EXPECT_EQ(q.GetInt("n"), 3);
   EXPECT_FLOAT_EQ(q.GetFloat("f"), 0.5f);
@@ -33,11 +33,11 @@ TEST_F(PrefsTest, ValuesPersistAcrossRestartsAndKeepTheirKind) {
 }
 
 TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndTheGameStartsEmpty) {
-  auto file = E().Prefs().File();
+  auto file = E().Preferences().File();
   engine_.reset();
   std::ofstream(file) << "{\"FirstRun\": \"false\", broken";
   Restart();
-  auto& p = E().Prefs();
+  auto& p = E().Preferences();
   EXPECT_FALSE(p.HasKey("FirstRun"));
   ASSERT_FALSE(p.KeptAside().empty());
   std::ifstream kept(p.KeptAside());
@@ -58,7 +58,7 @@ std::string ReadAll(const fs::path& p) {
 // What sits where prefs.json should be. None of these may hang the start, be read without limit,
 // or crash the save that follows; the game starts empty and the next save leaves a plain file.
 TEST_F(PrefsTest, HostileFilesInPlaceOfThePreferencesStartEmpty) {
-  const fs::path file = E().Prefs().File();
+  const fs::path file = E().Preferences().File();
   const struct {
     const char* name;
     std::function<void(const fs::path&)> make;
@@ -83,7 +83,7 @@ TEST_F(PrefsTest, HostileFilesInPlaceOfThePreferencesStartEmpty) {
     c.make(file);
     log_->Clear();
     Restart();
-    auto& p = E().Prefs();
+    auto& p = E().Preferences();
     EXPECT_FALSE(p.HasKey("a"));
     EXPECT_EQ(p.KeptAside().empty(), !c.keptAside);
     EXPECT_EQ(log_->Count(LogType::Error), 1u);
@@ -91,37 +91,37 @@ TEST_F(PrefsTest, HostileFilesInPlaceOfThePreferencesStartEmpty) {
     p.SetInt("n", 1);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "the save put a plain file in its place";
     Restart();
-    EXPECT_EQ(E().Prefs().GetInt("n"), 1);
+    EXPECT_EQ(E().Preferences().GetInt("n"), 1);
   }
   // Moderately nested values are still fine.
   engine_.reset();
   fs::remove_all(file);
   std::ofstream(file) << R"({"FirstRun": "false", "x": {"y": [[1]]}})";
   Restart();
-  EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+  EXPECT_EQ(E().Preferences().GetString("FirstRun"), "false");
 }
 
 // A planted "prefs.json.tmp" link made the save write through it, outside the data folder.
 TEST_F(PrefsTest, SavingNeverWritesThroughALinkBesideTheFile) {
-  const fs::path file = E().Prefs().File();
+  const fs::path file = E().Preferences().File();
   TempDir outside;
   const fs::path victim = outside.Path() / "victim.txt";
   std::ofstream(victim) << "untouched";
   fs::create_symlink(victim, file.string() + ".tmp");
   // Links on the next names a save would try, too: it takes another name or gives up.
   for (int k = 0; k < 512; ++k) fs::create_symlink(victim, file.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(k));
-  E().Prefs().SetString("FirstRun", "false");
+  E().Preferences().SetString("FirstRun", "false");
   EXPECT_EQ(ReadAll(victim), "untouched");
   EXPECT_FALSE(fs::is_symlink(file));
   if (fs::exists(file)) {
     Restart();
-    EXPECT_EQ(E().Prefs().GetString("FirstRun"), "false");
+    EXPECT_EQ(E().Preferences().GetString("FirstRun"), "false");
   }
 }
 
 // Bytes that are not UTF-8 threw out of SetString (the JSON writer refuses them).
 TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredWithReplacementCharacters) {
-  auto& p = E().Prefs();
+  auto& p = E().Preferences();
   const struct { std::string in, stored; } cases[] = {
       {"\xff\xfe", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"ok\xc3", "ok\xEF\xBF\xBD"},
@@ -138,9 +138,9 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredWithReplacementCharacters) {
   EXPECT_NO_THROW(p.SetInt("bad\xff key", 2));
   EXPECT_TRUE(log_->Contains("not valid UTF-8"));
   Restart();
-  EXPECT_EQ(E().Prefs().GetString("k0"), cases[0].stored);
-  EXPECT_EQ(E().Prefs().GetString("k3"), "中文");
-  EXPECT_EQ(E().Prefs().GetInt("bad\xEF\xBF\xBD key"), 2);
+  EXPECT_EQ(E().Preferences().GetString("k0"), cases[0].stored);
+  EXPECT_EQ(E().Preferences().GetString("k3"), "中文");
+  EXPECT_EQ(E().Preferences().GetInt("bad\xEF\xBF\xBD key"), 2);
 }
 
 }  // namespace

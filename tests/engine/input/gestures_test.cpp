@@ -111,7 +111,7 @@ TEST_F(GesturesTest, RootSurvivesSceneChangesAndASecondRootIsRemoved) {
 }
 
 TEST_F(GesturesTest, TemplateHoldsTheRootComponent) {
-  GameObject* tpl = E().Res().LoadTemplate("Prefabs/FingerGestures");
+  GameObject* tpl = E().Resources().LoadTemplate("Prefabs/FingerGestures");
   ASSERT_NE(tpl, nullptr);
   EXPECT_NE(tpl->GetComponent<FingerGestures>(), nullptr);
 }

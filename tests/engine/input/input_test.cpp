@@ -177,7 +177,7 @@ namespace {
 // Platform events as SDL delivers them: fingers in normalised top-left coordinates, the Android
 // back key, and the window closing.
 TEST_F(InputTest, SdlEventsBecomeTouchesKeysAndQuit) {
-  InputModule& in = *E().GetModule<InputModule>();
+  InputModule& in = *E().Input();
   SDL_Event ev{};
   ev.type = SDL_FINGERDOWN;
   ev.tfinger.fingerId = 77;

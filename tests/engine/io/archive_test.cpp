@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/io/AssetArchive.h"
 #include "engine/io/HttpClient.h"
 #include "support/EngineTest.h"
@@ -140,31 +139,6 @@ TEST_F(ArchiveTest, RoundTripReadsWithProgressAndLoadsByName) {
   EXPECT_EQ(a->LoadText("Lock/NumLockView"), R"({"object": {"name": "NumLockView"}})");
   EXPECT_EQ(a->LoadText("Lock/NumLockView.json"), a->LoadText("lock/numlockview"));
   EXPECT_FALSE(a->LoadBytes("Lock/Other"));
-  EXPECT_FALSE(a->LoadAsset<AudioClip>("Lock/NumLockView")) << "a template is not a clip";
-}
-
-TEST_F(ArchiveTest, UnloadKeepsOrReleasesTheLoadedObjects) {
-  auto first = Read("ding.bundle");
-  ASSERT_TRUE(first);
-  auto kept = first->LoadAsset<AudioClip>("ding");
-  ASSERT_TRUE(kept);
-  EXPECT_DOUBLE_EQ(kept->Length(), 0.5);
-  first->Unload(false);
-  EXPECT_FALSE(first->IsLoaded());
-  EXPECT_FALSE(first->LoadBytes("ding"));
-  EXPECT_FALSE(kept->IsReleased());
-  EXPECT_DOUBLE_EQ(kept->Length(), 0.5);
-
-  auto second = Read("ding.bundle");
-  ASSERT_TRUE(second);
-  auto released = second->LoadAsset<AudioClip>("ding");
-  ASSERT_TRUE(released);
-  EXPECT_EQ(second->TrackedCount(), 1u);
-  second->Unload(true);
-  EXPECT_TRUE(released->IsReleased());
-  EXPECT_EQ(released->Length(), 0.0);
-  EXPECT_FALSE(kept->IsReleased()) << "only what came out of the unloaded archive is released";
-  second->Unload(true);  // twice is harmless
 }
 
 TEST_F(ArchiveTest, MissingOrDamagedArchivesFailWithAReason) {

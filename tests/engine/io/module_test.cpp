@@ -52,7 +52,7 @@ TEST_F(ServiceModulesTest, ARoutineWaitsForAnHttpRequestPolledOnceAFrame) {
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread t([&] { server.listen_after_bind(); });
 
-  HttpModule* http = HttpModule::Get();
+  HttpModule* http = Engine::Current().Http();
   ASSERT_TRUE(http);
   auto request = HttpRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/feed");
   http->Client().Send(request);
@@ -74,9 +74,9 @@ class OfflineTest : public ServiceModulesTest {
 };
 
 TEST_F(OfflineTest, TheOfflineSettingMakesTheNetworkUnreachable) {
-  EXPECT_FALSE(HttpModule::Get()->Client().IsReachable());
+  EXPECT_FALSE(Engine::Current().Http()->Client().IsReachable());
   auto request = HttpRequest::Get("http://127.0.0.1:9/none");
-  HttpModule::Get()->Client().Send(request);
+  Engine::Current().Http()->Client().Send(request);
   Step();
   EXPECT_TRUE(request->IsNetworkError());
 }

@@ -46,7 +46,7 @@ class PhysicsTest : public EngineTest {
  protected:
   void Configure(EngineOptions& o) override;
 
-  PhysicsModule& Physics() { return *E().GetModule<PhysicsModule>(); }
+  PhysicsModule& Physics() { return *E().Physics(); }
   GameObject* Make(const std::string& name, Vector2 pos, float angleDeg = 0);
   // A static box, no Rigidbody2D.
   BoxCollider2D* Ground(Vector2 center = {0, -0.5f}, Vector2 size = {40, 1});

@@ -356,7 +356,7 @@ TEST_F(BodyTest, WithoutThePhysicsModulePhysicsComponentsAndQueriesDoNothingHarm
   EngineOptions o;
   o.disabledModules = {"PhysicsModule"};
   Restart(o);
-  ASSERT_EQ(E().GetModule<PhysicsModule>(), nullptr);
+  ASSERT_EQ(E().Physics(), nullptr);
   Rigidbody2D* rb = Box("box", {0, 3});
   rb->AddForce({1, 0});
   rb->SetVelocity({2, 0});

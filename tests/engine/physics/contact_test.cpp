@@ -254,3 +254,28 @@ TEST_F(ContactTest, ReplacingTheSceneDropsContactsWithoutCallbacks) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(ContactTest, AStepAskedForInsideAContactCallbackFiresAndIsIgnored) {
+  if (!kAssertsEnabled) GTEST_SKIP() << "asserts are compiled out of this build";
+  ContactRecorder* zone = TriggerZone("zone", {0, 0}, {1, 1});
+  uint64_t stepsInHandler = 0;
+  zone->onTriggerEnter = [&](Collider2D*) {
+    uint64_t before = Physics().StepCount();
+    Physics().Simulate(0.02f);
+    stepsInHandler = Physics().StepCount() - before;
+  };
+  Rigidbody2D* rb = Mover(RigidbodyType2D::Dynamic);
+  AssertTrap trap;
+  Step(30);
+  EXPECT_TRUE(trap.Fired("inside a contact callback"));
+  EXPECT_EQ(stepsInHandler, 0u);
+  EXPECT_EQ(zone->triggerEnter, 1);
+  EXPECT_EQ(RecorderOf(rb)->triggerEnter, 1) << "the pair's other side still hears its enter";
+  EXPECT_TRUE(log_->Contains("inside a contact callback; ignored"));
+}
+
+}  // namespace
+}  // namespace engine::test

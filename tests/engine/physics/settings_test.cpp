@@ -149,13 +149,13 @@ TEST_F(SettingsTest, MaterialsLoadFromTheirOwnFilesUnderResources) {
   o.assetRoots = {assets.Path().string()};
   Restart(o);
   EXPECT_TRUE(log_->Contains("Physics2D.json not found")) << "without the project file the defaults apply";
-  auto ice = Resources::Get().Load<PhysicsMaterial2D>("Materials/Ice");
+  auto ice = Engine::Current().Resources().Load<PhysicsMaterial2D>("Materials/Ice");
   ASSERT_TRUE(ice);
   EXPECT_FLOAT_EQ(ice->friction, 0.02f);
   EXPECT_FLOAT_EQ(ice->bounciness, 0.2f);
-  EXPECT_FALSE(Resources::Get().Load<PhysicsMaterial2D>("Materials/Broken"));
+  EXPECT_FALSE(Engine::Current().Resources().Load<PhysicsMaterial2D>("Materials/Broken"));
   EXPECT_TRUE(log_->Contains("Broken.physicsMaterial2D"));
-  EXPECT_FALSE(Resources::Get().Load<PhysicsMaterial2D>("Materials/Missing"));
+  EXPECT_FALSE(Engine::Current().Resources().Load<PhysicsMaterial2D>("Materials/Missing"));
 
   // A bouncy material on the ball makes it come back up; the ground keeps the default.
   Ground();

@@ -29,7 +29,7 @@ namespace {
 
 class PlatformTest : public test::EngineTest {
  protected:
-  PlatformModule& P() { return *E().GetModule<PlatformModule>(); }
+  PlatformModule& P() { return *E().Platform(); }
 };
 
 TEST_F(PlatformTest, OnlyWebAndStoreLinksAreOpenedAndHeadlessRunsRecordThem) {

@@ -34,7 +34,7 @@ class OffscreenTest : public EngineTest {
     o.screenWidth = 320;
     o.screenHeight = 180;
   }
-  RenderModule& Render() { return *E().GetModule<RenderModule>(); }
+  RenderModule& Render() { return *E().Render(); }
 
   Camera* MakeMainCamera(Color background = Color::Black()) {
     GameObject* go = GameObject::Create("Main Camera");

@@ -292,14 +292,14 @@ TEST_F(RenderersTest, HugeTrianglesReachingFarOffScreenAreClipped) {
 class NullTargetTest : public EngineTest {};
 
 TEST_F(NullTargetTest, PreparesWithoutRasterising) {
-  EXPECT_FALSE(E().GetModule<RenderModule>()->Rasterizes());
+  EXPECT_FALSE(E().Render()->Rasterizes());
   GameObject* cam = GameObject::Create("cam");
   cam->GetTransform()->SetPosition({0, 0, -14});
   cam->AddComponent<Camera>();
   for (int i = 0; i < 3; ++i) MakeBoxSprite("b", {i * 1.0f, 0, 0}, {1, 1}, Color::White(), i);
   MakeBoxSprite("far away", {100, 0, 0}, {1, 1}, Color::White());
   Step();
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   EXPECT_EQ(rm->LastDrawOrder().size(), 3u) << "culled";
   EXPECT_EQ(rm->LastStats().triangles, 6);
   Image img;
@@ -313,7 +313,7 @@ TEST_F(NullTargetTest, ALongMeshPreparesLittleMoreThanThePartInView) {
   GameObject* go = GameObject::Create("long water");
   go->AddComponent<MeshFilter>()->SetMesh(LongStrip(false));
   go->AddComponent<MeshRenderer>();
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   // About 60 segments (120 of the 4,000 triangles) are in view, wherever the camera is.
   for (float cameraX : {0.0f, 400.0f, -497.0f, 499.0f}) {
     cam->GetTransform()->SetPosition({cameraX, 0, -14});

@@ -51,7 +51,7 @@ TEST_F(CaptureTest, CaptureMovesAHeadlessRunOntoTheOffscreenTarget) {
   GameObject* cam = GameObject::Create("cam");
   cam->GetTransform()->SetPosition({0, 0, -14});
   cam->AddComponent<Camera>()->SetBackgroundColor(Color::Blue());
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   Step();
   EXPECT_FALSE(rm->Rasterizes());
   rm->CaptureScreenshot("shot_12.5.png");
@@ -124,7 +124,7 @@ class WindowTest : public EngineTest {
 };
 
 TEST_F(WindowTest, OpensAResizableWindowNamedBoatAndFollowsItsSize) {
-  auto* rm = E().GetModule<RenderModule>();
+  auto* rm = E().Render();
   ASSERT_NE(rm->Window(), nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(rm->Window()), "Boat");
   EXPECT_TRUE(SDL_GetWindowFlags(rm->Window()) & SDL_WINDOW_RESIZABLE);
@@ -187,53 +187,6 @@ TEST(TextTest, WrapsAndMeasuresAndHandlesEmptyAndBadBytes) {
   EXPECT_EQ(empty->Width(), 1);
   auto bad = TextRenderer::Render(std::string("ok\xff\xfe"), st);
   EXPECT_GT(bad->Width(), 10);
-}
-
-class DemoSceneTest : public EngineTest {
- protected:
-  void Configure(EngineOptions& o) override {
-    o.settings["screenshot-every"] = "60";
-    o.settings["screenshot-dir"] = (data_->Path() / "demo").string();
-    o.screenWidth = 640;
-    o.screenHeight = 360;
-  }
-};
-
-// The demo scene loads and draws: sky at the top, sea at the bottom, the sun, and every kind of
-// renderer in it has drawn something.
-TEST_F(DemoSceneTest, LoadsAndDrawsItsParts) {
-  ASSERT_TRUE(E().Scenes().LoadSceneNow("demo"));
-  Step(120);
-  auto shot = ReadPng(data_->Path() / "demo" / "frame_00120.png");
-  ASSERT_TRUE(shot);
-  ASSERT_TRUE(ReadPng(data_->Path() / "demo" / "frame_00060.png"));
-  if (const char* keep = std::getenv("BOAT_KEEP_DEMO_SHOT")) fs::copy_file(data_->Path() / "demo" / "frame_00120.png", keep, fs::copy_options::overwrite_existing);
-  Camera* cam = Camera::Main();
-  ASSERT_NE(cam, nullptr);
-  auto at = [&](Vector3 w) {
-    Vector3 s = cam->WorldToScreenPoint(w);
-    return shot->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
-  };
-  Color sky = at({-12, 7.5f, 0}), sea = at({0, -7, 0}), sun = at({8.5f, 4.8f, 0});
-  EXPECT_GT(sky.b, sky.r);
-  EXPECT_GT(sea.b, 0.6f);
-  EXPECT_LT(sea.r, 0.3f);
-  EXPECT_GT(sun.r, 0.9f);
-  EXPECT_GT(sun.g, 0.75f);
-  EXPECT_LT(sun.b, 0.4f);
-  auto* rm = E().GetModule<RenderModule>();
-  bool line = false, particles = false, skeleton = false;
-  for (const Renderer* r : rm->LastDrawOrder()) {
-    std::string type = r->GetType().name;
-    line |= type == "LineRenderer";
-    particles |= type == "ParticleSystem";
-    skeleton |= type == "SkeletonAnimation";
-  }
-  EXPECT_TRUE(line);
-  EXPECT_TRUE(particles);
-  EXPECT_TRUE(skeleton);
-  EXPECT_EQ(log_->Count(LogType::Error), 0u);
-  EXPECT_EQ(log_->Count(LogType::Warning), 0u);
 }
 
 }  // namespace

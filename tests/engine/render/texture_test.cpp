@@ -44,27 +44,27 @@ class TextureTest : public EngineTest {
 };
 
 TEST_F(TextureTest, TexturesAndSpritesLoadByResourcePath) {
-  auto tex = Resources::Get().Load<Texture>("Textures/flag");
+  auto tex = Engine::Current().Resources().Load<Texture>("Textures/flag");
   ASSERT_TRUE(tex);
   EXPECT_EQ(tex->Width(), 4);
   EXPECT_EQ(tex->Height(), 2);
   EXPECT_TRUE(Near(tex->GetPixel(0, 0), Color::Red()));
   EXPECT_TRUE(Near(tex->GetPixel(3, 1), Color::Blue()));
 
-  auto whole = Resources::Get().Load<Sprite>("Textures/flag");
+  auto whole = Engine::Current().Resources().Load<Sprite>("Textures/flag");
   ASSERT_TRUE(whole);
   EXPECT_FLOAT_EQ(whole->Size().x, 2);  // 4 pixels at 2 per unit
   EXPECT_EQ(whole->GetTexture(), tex) << "one picture, shared";
 
-  auto right = Resources::Get().Load<Sprite>("Textures/flag#right");
+  auto right = Engine::Current().Resources().Load<Sprite>("Textures/flag#right");
   ASSERT_TRUE(right);
   EXPECT_FLOAT_EQ(right->TextureRect().x, 2);
   EXPECT_FLOAT_EQ(right->UvRect().x, 0.5f);
   EXPECT_FLOAT_EQ(right->Pivot().x, 0);
 
-  EXPECT_EQ(Resources::Get().Load<Sprite>("Textures/flag#left"), nullptr);
+  EXPECT_EQ(Engine::Current().Resources().Load<Sprite>("Textures/flag#left"), nullptr);
   EXPECT_TRUE(log_->Contains("Sprite 'left' is not listed"));
-  EXPECT_EQ(Resources::Get().Load<Texture>("Textures/none"), nullptr);
+  EXPECT_EQ(Engine::Current().Resources().Load<Texture>("Textures/none"), nullptr);
 }
 
 TEST_F(TextureTest, SceneFieldsTakePathsInlineShapesAndInlineMaterials) {

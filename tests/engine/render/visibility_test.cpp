@@ -62,7 +62,7 @@ class VisibilityTest : public EngineTest {
     sprite_->SetSprite(Sprite::FromShape(s));
     probe_ = go->AddComponent<VisibilityProbe>();
   }
-  RenderModule& Render() { return *E().GetModule<RenderModule>(); }
+  RenderModule& Render() { return *E().Render(); }
   Camera* camera_ = nullptr;
   SpriteRenderer* sprite_ = nullptr;
   VisibilityProbe* probe_ = nullptr;

@@ -71,7 +71,7 @@ TEST_F(GuiTest, ButtonClicksOnceFromAnInjectedTapHeadless) {
   Step(5);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(frames, 12);
-  EXPECT_EQ(E().GetModule<UIModule>()->Gui().FrameCount(), 12);
+  EXPECT_EQ(E().UI()->Gui().FrameCount(), 12);
 }
 
 TEST_F(GuiTest, WordWrappedHeightGrowsWithTheText) {
@@ -130,7 +130,7 @@ class GuiDrawTest : public GuiTest {
   void Configure(EngineOptions& o) override { o.settings["render-target"] = "offscreen"; }
   Image Frame() {
     Image img;
-    EXPECT_TRUE(E().GetModule<RenderModule>()->ReadFrame(img));
+    EXPECT_TRUE(E().Render()->ReadFrame(img));
     return img;
   }
 };

@@ -42,7 +42,7 @@ class WidgetRenderTest : public UITest {
   }
   Image Frame() {
     Image img;
-    EXPECT_TRUE(E().GetModule<RenderModule>()->ReadFrame(img));
+    EXPECT_TRUE(E().Render()->ReadFrame(img));
     return img;
   }
   static Color At(const Image& img, int x, int y) { return RenderModule::PixelAt(img, x, y); }

@@ -62,7 +62,7 @@ class ParentTest : public ViewsTest {
     app->_RateUrlHuaWeiPaid = "https://store.invalid/rate/HuaWeiPaid";
     app->_RateUrlApplePay = "https://store.invalid/rate/ApplePay";
   }
-  static std::vector<std::string> Opened() { return engine::PlatformModule::Get()->Urls().Opened(); }
+  static std::vector<std::string> Opened() { return engine::Engine::Current().Platform()->Urls().Opened(); }
   static NumLockView* Gate() { return engine::FindObjectOfType<NumLockView>(); }
   // Answers the open gate rightly and waits for it to let the caller go on.
   void PassGate() {

@@ -15,7 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Image.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UICamera.h"
@@ -57,7 +57,7 @@ class ParentRoadTest : public FrontTest {
   }
   void Photograph(const std::string& name) {
     Step();
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     engine::Image img;
     ASSERT_TRUE(render->ReadFrame(img)) << name;
     std::unordered_map<uint32_t, int> counts;
@@ -73,7 +73,7 @@ class ParentRoadTest : public FrontTest {
       Step();
     }
   }
-  static std::vector<std::string> Opened() { return engine::PlatformModule::Get()->Urls().Opened(); }
+  static std::vector<std::string> Opened() { return engine::Engine::Current().Platform()->Urls().Opened(); }
   // Reads the gate's sum from its labels and taps the answer button that shows it.
   void AnswerGate(NumLockView* g) {
     const int sum = std::stoi(g->_AddNum1->Text()) + std::stoi(g->_AddNum2->Text());
@@ -150,7 +150,7 @@ TEST_F(ParentRoadTest, TheRatingPromptsOnTheTitle) {
   StepSeconds(4);
   GameObject* uiRoot = GameObject::Find("UI Root");
   ASSERT_NE(uiRoot, nullptr);
-  engine::UITools::AddChild(uiRoot, engine::Resources::Get().LoadTemplate("Rating/AppleRateView"));
+  engine::UITools::AddChild(uiRoot, engine::Engine::Current().Resources().LoadTemplate("Rating/AppleRateView"));
   StepSeconds(1.5);
   auto* parrot = engine::FindObjectOfType<AppleRateView>();
   ASSERT_NE(parrot, nullptr);
@@ -162,8 +162,8 @@ TEST_F(ParentRoadTest, TheRatingPromptsOnTheTitle) {
   EXPECT_TRUE(parrot->Tapped());
 
   App::Instance()->_ExportType = ExportType::AmazonFree;
-  engine::Preferences::Get().SetInt("CenterRateInterval", 3);
-  engine::UITools::AddChild(uiRoot, engine::Resources::Get().LoadTemplate("Rating/CenterRate"));
+  engine::Engine::Current().Preferences().SetInt("CenterRateInterval", 3);
+  engine::UITools::AddChild(uiRoot, engine::Engine::Current().Resources().LoadTemplate("Rating/CenterRate"));
   StepSeconds(1.2);
   auto* popup = engine::FindObjectOfType<CenterRate>();
   ASSERT_NE(popup, nullptr);

@@ -37,7 +37,7 @@ TEST_F(LegibilityTest, EveryTextHasContrastWithWhatIsBehindIt) {
   for (const char* name : {"ParentInterface", "privacy_chinese", "privacy_english", "contactus_cn", "contactus_en", "Rating/Rate",
                            "Rating/CenterRate", "Privacy/PrivacyView", "Parent/ParentCorner"}) {
     SCOPED_TRACE(name);
-    GameObject* root = engine::UITools::AddChild(uiRoot_, engine::Resources::Get().LoadTemplate(name));
+    GameObject* root = engine::UITools::AddChild(uiRoot_, engine::Engine::Current().Resources().LoadTemplate(name));
     ASSERT_NE(root, nullptr);
     auto sprites = root->GetComponentsInChildren<engine::UISprite>(true);
     int checked = 0;

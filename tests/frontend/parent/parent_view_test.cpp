@@ -232,7 +232,7 @@ TEST_F(ParentViewTest, AClosingViewIgnoresLateTapsTimersAndSecondCloses) {
       case How::CloseButton:
         // The view is busy with the terms press: wait for it, close, then tap terms late.
         StepSeconds(0.5);
-        engine::PlatformModule::Get()->Urls().ClearOpened();
+        engine::Engine::Current().Platform()->Urls().ClearOpened();
         Click(v->_Close.Get());
         StepSeconds(0.1);
         Click(terms);

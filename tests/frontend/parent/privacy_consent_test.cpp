@@ -4,7 +4,7 @@
 
 #include "ParentTest.h"
 #include "engine/core/Resources.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UITools.h"
 #include "frontend/parent/PrivacyView.h"
 
@@ -18,7 +18,7 @@ constexpr int kChinese = 0, kChineseTr = 1, kEnglish = 9;
 class PrivacyConsentTest : public ParentTest {
  protected:
   PrivacyView* Place() {
-    GameObject* go = engine::UITools::AddChild(uiRoot_, engine::Resources::Get().LoadTemplate("Privacy/PrivacyView"));
+    GameObject* go = engine::UITools::AddChild(uiRoot_, engine::Engine::Current().Resources().LoadTemplate("Privacy/PrivacyView"));
     return go ? go->GetComponent<PrivacyView>() : nullptr;
   }
   size_t Startups() const {
@@ -52,7 +52,7 @@ TEST_F(PrivacyConsentTest, ShownOnlyInTheHuaweiFreeEditionToChineseSpeakers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    engine::Preferences::Get().DeleteKey(PrivacyView::kConsentKey);
+    engine::Engine::Current().Preferences().DeleteKey(PrivacyView::kConsentKey);
     Edition(c.edition, true);
     UseLanguage(c.language);
     PrivacyView* v = Place();
@@ -98,7 +98,7 @@ TEST_F(PrivacyConsentTest, AgreeingOnceStoresItResumesTheGameAndIsNeverAskedAgai
   Click(v->_Agree.Get());
   Click(v->_Refuse.Get());
   EXPECT_TRUE(PrivacyView::HasConsent());
-  EXPECT_EQ(engine::Preferences::Get().GetString(PrivacyView::kConsentKey), "true");
+  EXPECT_EQ(engine::Engine::Current().Preferences().GetString(PrivacyView::kConsentKey), "true");
   StepSeconds(0.9);
   EXPECT_EQ(TimeScale(), 0);
   EXPECT_EQ(Startups(), 0u);

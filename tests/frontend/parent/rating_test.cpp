@@ -11,7 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/input/FingerGestures.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UITools.h"
 #include "frontend/rating/AppleRateView.h"
@@ -27,7 +27,7 @@ constexpr int kChinese = 0, kChineseTr = 1, kEnglish = 9;
 class RatingTest : public ParentTest {
  protected:
   template <class T> T* Place(const char* name) {
-    GameObject* go = engine::UITools::AddChild(uiRoot_, engine::Resources::Get().LoadTemplate(name));
+    GameObject* go = engine::UITools::AddChild(uiRoot_, engine::Engine::Current().Resources().LoadTemplate(name));
     return go ? go->GetComponentInChildren<T>(true) : nullptr;
   }
   // One start of the popup: placed, started, checked by `check`, then gone with its scene.
@@ -44,8 +44,8 @@ class RatingTest : public ParentTest {
     for (auto& l : log_->Lines()) n += l.message.find(part) != std::string::npos;
     return n;
   }
-  static bool Has(const char* key) { return engine::Preferences::Get().HasKey(key); }
-  static int Int(const char* key) { return engine::Preferences::Get().GetInt(key, INT_MIN); }
+  static bool Has(const char* key) { return engine::Engine::Current().Preferences().HasKey(key); }
+  static int Int(const char* key) { return engine::Engine::Current().Preferences().GetInt(key, INT_MIN); }
 };
 
 TEST_F(RatingTest, CenterRateShowsOnTheFourthStartAndElevenStartsAfterAnAnswer) {
@@ -57,7 +57,7 @@ TEST_F(RatingTest, CenterRateShowsOnTheFourthStartAndElevenStartsAfterAnAnswer) 
                  Case{ExportType::ApplePay, -1}}) {
     SCOPED_TRACE(static_cast<int>(c.edition));
     Reset();
-    engine::Preferences::Get().DeleteKey("CenterRateInterval");
+    engine::Engine::Current().Preferences().DeleteKey("CenterRateInterval");
     Edition(c.edition, false);
     UseLanguage(kEnglish);
     std::vector<int> shownAt;
@@ -157,7 +157,7 @@ TEST_F(RatingTest, UnusableStoredCountersStartFromTheBeginning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.stored.dump());
-    engine::Preferences& p = engine::Preferences::Get();
+    engine::Preferences& p = engine::Engine::Current().Preferences();
     if (c.stored.is_string()) p.SetString(c.key, c.stored.get<std::string>());
     else if (c.stored.is_number_float()) p.SetFloat(c.key, c.stored.get<float>());
     else if (c.stored.is_boolean()) p.SetString(c.key, "true");
@@ -171,7 +171,7 @@ TEST_F(RatingTest, UnusableStoredCountersStartFromTheBeginning) {
   }
   // A corrupt visit counter: the popup treats it as a first visit and stores 1.
   Edition(ExportType::AmazonFree, false);
-  engine::Preferences::Get().SetString("CenterRateInterval", "{broken");
+  engine::Engine::Current().Preferences().SetString("CenterRateInterval", "{broken");
   VisitCenterRate([](CenterRate* r) { EXPECT_FALSE(r->_All->ActiveSelf()); });
   EXPECT_EQ(Int("CenterRateInterval"), 1);
 }
@@ -180,7 +180,7 @@ TEST_F(RatingTest, GoogleRateInAppAsksOnEveryFifthStartAndOnlyGoogleAsksTheStore
   for (ExportType e : {ExportType::GoogleFree, ExportType::AmazonFree}) {
     SCOPED_TRACE(static_cast<int>(e));
     Reset();
-    engine::Preferences::Get().DeleteKey("GoogleRateInAppNum");
+    engine::Engine::Current().Preferences().DeleteKey("GoogleRateInAppNum");
     Edition(e, true);  // the automatic request is never gated
     log_->Clear();
     for (int start = 0; start < 11; ++start) {
@@ -245,8 +245,8 @@ TEST_F(RateCharacterTest, ThreeTapsOverThreeVisitsAndTheCharacterIsGone) {
                  Case{ExportType::AmazonFree, nullptr}, Case{ExportType::HuaWeiFree, nullptr}}) {
     SCOPED_TRACE(static_cast<int>(c.edition));
     Reset();
-    engine::Preferences::Get().DeleteKey("GoogleNum");
-    engine::Preferences::Get().DeleteKey("AppleNum");
+    engine::Engine::Current().Preferences().DeleteKey("GoogleNum");
+    engine::Engine::Current().Preferences().DeleteKey("AppleNum");
     Edition(c.edition, false);
     log_->Clear();
     for (int visit = 1; visit <= 4; ++visit) {
@@ -275,7 +275,7 @@ TEST_F(RateCharacterTest, WithTheKidLockTheClockStopsOnlyWhileAGateIsUpAndAlways
   for (Path path : {Path::Pass, Path::Cancel, Path::BackKey, Path::NoGate, Path::LeaveScene}) {
     SCOPED_TRACE(static_cast<int>(path));
     Reset();
-    engine::Preferences::Get().DeleteKey("GoogleNum");
+    engine::Engine::Current().Preferences().DeleteKey("GoogleNum");
     Edition(ExportType::GooglePaid, true);
     log_->Clear();
     if (path == Path::NoGate) uiRoot_->SetName("Another Root");  // the gate has nowhere to open

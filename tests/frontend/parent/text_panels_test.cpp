@@ -130,7 +130,7 @@ TEST_F(TextPanelsTest, APanelClosesOnceAndItsLinkWaitsForTheGate) {
     }
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_EQ(Opened()[0], p->_Url);
-    engine::PlatformModule::Get()->Urls().ClearOpened();
+    engine::Engine::Current().Platform()->Urls().ClearOpened();
     // Mask then close button in the same frame, then a late press on the link.
     GameObject* link = p->_UrlButton.Get();
     Click(p->_Mask.Get());

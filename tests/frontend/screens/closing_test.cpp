@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "frontend/ClosingScript.h"
 #include "support/EngineTest.h"
 
@@ -25,7 +25,7 @@ class ClosingTest : public engine::test::EngineTest {
     return s.str();
   }
   void SetScreen(int width, int height, int quality) {
-    auto& p = E().Prefs();
+    auto& p = E().Preferences();
     p.SetInt(ClosingScript::kScreenKeys[0], width);
     p.SetInt(ClosingScript::kScreenKeys[1], height);
     p.SetInt(ClosingScript::kScreenKeys[4], quality);
@@ -39,7 +39,7 @@ TEST_F(ClosingTest, EveryQuitRewritesTheSixSettingsWithZeroForThoseNeverStored) 
   EXPECT_EQ(Read(), "1920\n1080\n0\n0\n3\n0\n");
 
   SetScreen(1280, 720, 1);
-  E().Prefs().SetInt(ClosingScript::kScreenKeys[2], 1);
+  E().Preferences().SetInt(ClosingScript::kScreenKeys[2], 1);
   E().NotifyQuit();
   EXPECT_EQ(Read(), "1280\n720\n1\n0\n1\n0\n");
   EXPECT_FALSE(fs::exists(File().string() + ".tmp")) << "the temporary file became the file";

@@ -24,7 +24,7 @@ class FramingTest : public engine::test::EngineTest {
     EXPECT_TRUE(E().Scenes().LoadSceneNow(scene));
     Step(3);
     engine::Image img;
-    EXPECT_TRUE(E().GetModule<engine::RenderModule>()->ReadFrame(img));
+    EXPECT_TRUE(E().Render()->ReadFrame(img));
     return img;
   }
 };

@@ -41,7 +41,7 @@ class CannonTest : public engine::test::EngineTest {
   // The cannon of a template, placed on the boat at its origin.
   template <class T>
   T* Cannon(const std::string& templ) {
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate(templ);
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(templ);
     EXPECT_NE(tpl, nullptr) << templ;
     if (!tpl) return nullptr;
     engine::GameObject* go = engine::Instantiate(tpl, boat_->GetTransform());

@@ -33,7 +33,7 @@ class CaptainTest : public engine::test::EngineTest {
     GameObject* go = GameObject::Create("Captain");
     go->SetActive(false);
     skeleton_ = go->AddComponent<engine::SkeletonAnimation>();
-    skeleton_->SetSkeletonDataAsset(engine::Resources::Get().Load<engine::SkeletonData>("Animations/Captain"));
+    skeleton_->SetSkeletonDataAsset(engine::Engine::Current().Resources().Load<engine::SkeletonData>("Animations/Captain"));
     captain_ = go->AddComponent<CaptainScript>();
     captain_->skeletonAnimation_Captain = skeleton_;
     captain_->fingerInputManager = hub_;
@@ -281,9 +281,16 @@ TEST_F(CaptainTest, AtTheEndTheTimersStopButEmotesStillReturn) {
 
 TEST_F(CaptainTest, ADestroyedCaptainIgnoresItsPendingSteps) {
   captain_->ShoutAngry();
+  engine::Ref<CaptainScript> ref(captain_);
   engine::Destroy(captain_->GetGameObject());
-  StepSeconds(2.5);  // the delayed return and voice find no captain
-  SUCCEED();
+  Step();
+  ASSERT_FALSE(ref);
+  // The shout was due 0.2 s after the emote and the return to the driver pose after 2 s.
+  StepSeconds(0.3);
+  EXPECT_FALSE(Voicing("player_hit_shout", 3)) << "a gone captain does not shout";
+  StepSeconds(2.2);
+  EXPECT_FALSE(Voicing("player_hit_shout", 3));
+  EXPECT_EQ(log_->Count(engine::LogType::Error), 0u);
 }
 
 }  // namespace

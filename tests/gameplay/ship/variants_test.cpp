@@ -41,7 +41,7 @@ class VariantTest : public engine::test::EngineTest {
   // A world boat from its template, held in the air (no water here).
   template <class T>
   T* Boat(const std::string& templ) {
-    GameObject* tpl = engine::Resources::Get().LoadTemplate(templ);
+    GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate(templ);
     EXPECT_NE(tpl, nullptr) << templ;
     if (!tpl) return nullptr;
     GameObject* go = engine::Instantiate(tpl);

@@ -401,7 +401,7 @@ TEST_F(FinaleTest, TheWaterCityGearsTurnAtFiftyDegreesOnlyWhileThePlatformComesD
 }
 
 TEST_F(FinaleTest, TheSeabedChestAppearsFromItsLightColumn) {
-  GameObject* columnObj = engine::Instantiate(engine::Resources::Get().LoadTemplate("Finale/GuangZhu"));
+  GameObject* columnObj = engine::Instantiate(engine::Engine::Current().Resources().LoadTemplate("Finale/GuangZhu"));
   auto* column = columnObj->GetComponent<engine::SkeletonAnimation>();
   GameObject* chest = chest_->GetGameObject();
   chest->SetActive(false);

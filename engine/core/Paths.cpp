@@ -1,4 +1,4 @@
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 
 #include <cmath>
 #include <string_view>
@@ -6,13 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-Preferences& Preferences::Get() { return Engine::Current().Prefs(); }
 
 namespace {
 // The file holds a few dozen flat keys. Anything near these limits is not ours: a file nested

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 class Preferences {
@@ -32,8 +34,6 @@ class Preferences {
   // Where a corrupt file was moved, empty when none was.
   const std::filesystem::path& KeptAside() const { return keptAside_; }
 
-  // The current engine's preferences, as game code reaches them.
-  static Preferences& Get();
 
   // The reading rules on a file's text: a JSON object within the size and depth limits. False
   // (with the reason) for anything else; `out` is then unchanged.

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "core/SceneObjectPool.h"
+#include "engine/core/Engine.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+// The pooled templates carry scripts from every game library, so they are spawned where all of them
+// are linked.
+class PooledTemplatesTest : public engine::test::EngineTest {
+ protected:
+  void Configure(engine::EngineOptions& o) override { o.assetRoots = {BOAT_SOURCE_ASSETS, BOAT_BUILD_ASSETS}; }
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneObjectPool::ClearInstance();
+  }
+  void TearDown() override {
+    SceneObjectPool::ClearInstance();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(PooledTemplatesTest, EveryPooledTemplateOfTheGameSpawnsWithoutAnError) {
+  for (const char* name : {"paodan", "huodan", "boom", "boom_huodan", "diancidan", "paodan_zhangyu", "boom_zhangyu", "feiniao",
+                           "boom_feiniao", "lizidiaoluo", "lizi", "paopao", "boom_fire", "pandan_fire", "fire"}) {
+    log_->Clear();
+    engine::GameObject* go = SceneObjectPool::Instance().Spawn(name);
+    ASSERT_NE(go, nullptr) << name;
+    EXPECT_EQ(go->Name(), name);
+    EXPECT_EQ(log_->Count(engine::LogType::Error), 0u) << name;
+  }
+  Step(2);
+}
+
+}  // namespace
+}  // namespace game
