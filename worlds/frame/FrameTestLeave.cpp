@@ -5,6 +5,7 @@
 #include "gameplay/camera/FollowPlayerHelp.h"
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/Ship.h"
+#include "worlds/finale/SailingChestFinale.h"
 #include "worlds/frame/StageProtocol.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void FrameTestLeave::Reflect(engine::TypeBuilder<FrameTestLeave>& t) {
       .Field("FingerClick", &FrameTestLeave::FingerClick)
       .Field("TagChanges", &FrameTestLeave::TagChanges)
       .Field("AnNiu", &FrameTestLeave::AnNiu)
+      .Field("finale", &FrameTestLeave::finale)
       .Method("StartLeave", &FrameTestLeave::StartLeave)
       .Method("EndLeave", &FrameTestLeave::EndLeave)
       .Method("OpenAnNiu", &FrameTestLeave::OpenAnNiu)
@@ -53,6 +55,11 @@ void FrameTestLeave::EndLeave() {
 }
 
 void FrameTestLeave::BackToSailing() {
+  // The last stage keeps the boat: the finale takes it to the chest.
+  if (SailingChestFinale* last = finale.Get()) {
+    last->StartLeave();
+    return;
+  }
   StageProtocol::SailingFraming(followPlayerHelp.Get());
   StageProtocol::HandBack(ship.Get(), true);
 }

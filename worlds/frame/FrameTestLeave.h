@@ -2,7 +2,8 @@
 // no weapon. Its trigger's m_event calls StartLeave: the hint shows, the targets are retagged and
 // 1 s later the stage's button takes taps (its collider comes on). Tapping it raises the goal
 // OpenAnNiu, which ends the stage: cheer, and 1 s later the camera's sailing framing with the boat
-// handed back, or, as the world's last stage, the finale starts. The stage object goes 5 s after.
+// handed back, or, with `finale` set (the world's last stage), the finale starts instead. The
+// stage object goes 5 s after its end.
 #pragma once
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace game {
 
 class CaptainScript;
 class FollowPlayerHelp;
+class SailingChestFinale;
 class Ship;
 
 class FrameTestLeave : public engine::Behaviour {
@@ -38,6 +40,8 @@ class FrameTestLeave : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> TagChanges;
   // The button whose collider takes the goal tap while the stage is armed.
   engine::Ref<engine::GameObject> AnNiu;
+  // The finale this stage starts in code when it is the world's last.
+  engine::Ref<SailingChestFinale> finale;
 
  private:
   void Arm();

@@ -19,6 +19,7 @@
 //   }
 #pragma once
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,8 +39,9 @@ class StageProtocol {
   // Runs `step` after `seconds` of game time through MgrTool.DelayCall (dropped at the next scene
   // change). The step holds only a weak handle: when `owner` is destroyed first, nothing runs.
   static void After(engine::Component* owner, float seconds, std::function<void()> step);
-  template <class T>
-  static void After(T* owner, float seconds, void (T::*step)()) {
+  template <class T, class U>
+  static void After(T* owner, float seconds, void (U::*step)()) {
+    static_assert(std::is_base_of_v<U, T>, "the step must be a method of the owner");
     engine::Ref<T> self(owner);
     After(owner, seconds, [self, step] {
       if (T* s = self.Get()) (s->*step)();

@@ -25,6 +25,7 @@
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/Ship.h"
 #include "support/EngineTest.h"
+#include "worlds/finale/SailingChestFinale.h"
 #include "worlds/frame/FrameTestLeave.h"
 #include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/WinSceneHelp.h"
@@ -190,6 +191,7 @@ class StageProtocolTest : public FrameWorldTest {
 };
 
 TEST_F(StageProtocolTest, OneStageRunsItsStepsOnTheProtocolsDelays) {
+  stage_->finale = nullptr;  // a stage that is not the world's last hands the boat back
   Trace tr;
   double t0 = Now();
   stage_->StartLeave();
@@ -223,6 +225,20 @@ TEST_F(StageProtocolTest, OneStageRunsItsStepsOnTheProtocolsDelays) {
   EXPECT_EQ(framing->followPlayer->AddPos, framing->onmove) << "the camera went back to its sailing framing";
 }
 
+TEST_F(StageProtocolTest, TheLastStageStartsTheFinaleInsteadOfHandingTheBoatBack) {
+  SailingChestFinale* finale = stage_->finale.Get();
+  ASSERT_NE(finale, nullptr);
+  stage_->StartLeave();
+  StepSeconds(1.5);
+  stage_->OpenAnNiu();
+  StepSeconds(1 - 2 * kFrame);
+  EXPECT_FALSE(finale->Started());
+  StepSeconds(4 * kFrame);
+  EXPECT_TRUE(finale->Started()) << "1 s after the end";
+  EXPECT_FALSE(ship_->IsUserControl()) << "the finale keeps the boat";
+  EXPECT_EQ(ship_->GetCarState(), CarState::MoveRight);
+}
+
 TEST_F(StageProtocolTest, AStageDestroyedBeforeItsDelaysRunLeavesThemAsNoOps) {
   stage_->StartLeave();
   Step(10);
@@ -234,6 +250,7 @@ TEST_F(StageProtocolTest, AStageDestroyedBeforeItsDelaysRunLeavesThemAsNoOps) {
   Load();
   HandOverByDriving();
   auto* stage = engine::FindObjectOfType<FrameTestLeave>();
+  stage->finale = nullptr;
   ship_->SetUserControl(false);
   stage->StartLeave();
   stage->OpenAnNiu();
