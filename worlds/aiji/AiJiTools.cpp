@@ -25,7 +25,10 @@ void PlayOnce(const std::string& name) {
 }
 
 void FreeBody(engine::Rigidbody2D* body) {
-  if (body) body->SetConstraints(engine::RigidbodyConstraints2D::None);
+  if (!body) return;
+  body->SetConstraints(engine::RigidbodyConstraints2D::None);
+  // A body held still for long has gone to sleep; freed, it must fall now.
+  body->WakeUp();
 }
 
 void StopEmission(engine::ParticleSystem* particles) {

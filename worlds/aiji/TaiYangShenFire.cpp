@@ -28,7 +28,8 @@ void TaiYangShenFire::Reflect(engine::TypeBuilder<TaiYangShenFire>& t) {
   t.Method("Appear", &TaiYangShenFire::Appear).Method("Launch", &TaiYangShenFire::Launch);
 }
 
-void TaiYangShenFire::Awake() { Appear(); }
+// Its skeleton (on a child) is ready once every object of the copy has woken.
+void TaiYangShenFire::Start() { Appear(); }
 
 void TaiYangShenFire::Appear() {
   engine::SkeletonAnimation* anim = m_skeletonAnimation.Get();

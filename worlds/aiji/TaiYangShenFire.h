@@ -26,7 +26,7 @@ class TaiYangShenFire : public engine::Behaviour {
   // Down push on the boat when a fireball hits it: (0, -0.5) x 50.
   static constexpr float kHitImpulseY = -25;
 
-  void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 

@@ -71,7 +71,7 @@ class AiJiTest : public engine::test::EngineTest {
     cannon_ = cannonGo->GetComponent<ZhuanTiePaoScript>();
     ASSERT_NE(cannon_, nullptr);
     cannon_->fingerInputManager = hub_;
-    follow_->player = boat->GetTransform();
+    // The follow camera keeps still here (no player): stage framings are only recorded in AddPos.
     Step();
   }
 
