@@ -11,14 +11,15 @@ namespace game::ballistics {
 struct ShotPlan {
   float flightTime = 0;
   engine::Vector3 velocity;
-  // False for a zero speed or a target on the start point: there is no arc, the velocity stays zero.
+  // False for a zero speed or a target on (within a thousandth of) the start point: there is no arc,
+  // the velocity stays zero.
   bool valid = false;
 };
 
 inline ShotPlan PlanShot(engine::Vector3 from, engine::Vector3 to, float speed, float g) {
   ShotPlan plan;
   const float distance = engine::Vector3::Distance(from, to);
-  if (!(speed > 0) || !(distance > 1e-5f) || !std::isfinite(distance / speed)) return plan;
+  if (!(speed > 0) || !(distance > 1e-3f) || !std::isfinite(distance / speed)) return plan;
   const float t = distance / speed;
   plan.flightTime = t;
   plan.velocity = {(to.x - from.x) / t, (to.y - from.y) / t - 0.5f * g * t, (to.z - from.z) / t};

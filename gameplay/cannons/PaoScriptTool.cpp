@@ -101,8 +101,8 @@ void PaoScriptTool::Launch() {
     engine::Log::Warningf("PaoScriptTool \"{}\": PaoDan is not set; nothing to fire", Name());
     return;
   }
-  // A lift on the cannon itself leaves no speed and no arc: nothing is fired.
-  if (!(ShotSpeed > 0)) {
+  // An aim on the cannon itself leaves no speed and no arc: nothing is fired.
+  if (!ballistics::PlanShot(GetTransform()->Position(), targetpos, ShotSpeed, g).valid) {
     engine::Log::Warningf("PaoScriptTool \"{}\": aimed at itself; no shot", Name());
     return;
   }

@@ -99,14 +99,14 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
       colours.insert((static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31));
     }
   EXPECT_GT(colours.size(), 40u) << "not a blank frame";
-  int whiteDots = 0;
+  int dotsSeen = 0;
   for (size_t k = 2; k < iron_->nodes.size(); ++k) {
     EXPECT_GT(iron_->nodes_sprite[k]->GetColor().a, 0.9f);
     const engine::Vector2 s = ScreenOf(iron_->nodes[k]->GetTransform()->Position());
     const engine::Color c = engine::RenderModule::PixelAt(frame, static_cast<int>(s.x), static_cast<int>(s.y));
-    if (c.r > 0.93f && c.g > 0.93f && c.b > 0.93f) ++whiteDots;
+    if (c.r > 0.8f && c.g < 0.4f && c.b < 0.3f) ++dotsSeen;  // the dots' vermilion, nothing else is
   }
-  EXPECT_GE(whiteDots, 8) << "the aim dots show on screen";
+  EXPECT_GE(dotsSeen, 8) << "the aim dots show on screen";
   EXPECT_TRUE(std::filesystem::exists(shot));
 
   // Lifting the finger fires: the shell rises and falls onto the statue.
@@ -116,10 +116,15 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
   ASSERT_TRUE(StepUntil([&] { return (shell = engine::FindObjectOfType<PaoDanScript>()) != nullptr; }, 1));
   const float startY = shell->GetTransform()->Position().y;
   float peak = startY;
+  int frames = 0;
   bool burst = StepUntil([&] {
     peak = std::max(peak, shell->GetTransform()->Position().y);
+    if (++frames == 35) render->CaptureScreenshot((shotDir / "cannon_flight.png").string());
     return !shell->GetGameObject()->ActiveSelf();
   }, 4);
+  Step(6);
+  render->CaptureScreenshot((shotDir / "cannon_burst.png").string());
+  Step();
   ASSERT_TRUE(burst) << "the shell ended its flight";
   EXPECT_GT(peak, startY + 2) << "it flew an arc";
   EXPECT_TRUE(shell->deal) << "it burst on the statue (not in the catcher)";
@@ -149,7 +154,9 @@ TEST_F(CannonSceneTest, ADragAimsTheIronCannonItsShellArcsOntoTheStatueAndTheFir
   engine::GameObject* fallen = engine::GameObject::Find("NewLine" + std::to_string(kept));
   ASSERT_NE(fallen, nullptr);
   const float fallenY = fallen->GetTransform()->GetChild(0)->Position().y;
-  StepSeconds(1);
+  StepSeconds(0.5);
+  render->CaptureScreenshot((shotDir / "vine_break.png").string());
+  StepSeconds(0.5);
   EXPECT_LT(fallen->GetTransform()->GetChild(0)->Position().y, fallenY - 2) << "the lower part falls";
   EXPECT_EQ(SceneObjectPool::Instance().IdleCount("huodan"), 1u);
 }

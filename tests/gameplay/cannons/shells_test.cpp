@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "gameplay/cannons/BoomAnim.h"
 #include "gameplay/cannons/PaoDanScript.h"
 
@@ -59,6 +60,12 @@ TEST_F(ShellTest, AShellThatTouchesTwoTaggedBodiesInOneStepBurstsOnceAndGoesBack
   ASSERT_NE(boom, nullptr);
   EXPECT_NEAR(boom->GetTransform()->Position().x, 5.3f, 0.6f);
   EXPECT_EQ(boom->GetTransform()->EulerAngles().z, 0);
+  ASSERT_TRUE(boom->boomAnim);
+  EXPECT_EQ(boom->boomAnim->GetGameObject()->GetTransform()->Parent(), boom->GetTransform()) << "the copy's own skeleton";
+  auto entry = boom->boomAnim->GetAnimationState()->GetCurrent(0);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->AnimationName(), "explode2");
+  EXPECT_FALSE(entry->Loop());
   StepGame(1.6);
   EXPECT_EQ(ActiveCopies<BoomAnim>(), 0);
   EXPECT_EQ(SceneObjectPool::Instance().IdleCount("boom"), 1u);

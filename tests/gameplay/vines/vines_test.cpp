@@ -16,6 +16,7 @@
 #include "gameplay/vines/TengWanItemScript.h"
 #include "gameplay/vines/TengWanScript.h"
 #include "gameplay/vines/TengWanScript2.h"
+#include "gameplay/vines/TengWan_LaChang.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -201,6 +202,37 @@ TEST_F(VineTest, AFallingPartBelowMinusThirtyIsRemovedWithItsLine) {
   EXPECT_FALSE(fallenRef) << "the holder went";
   EXPECT_FALSE(seg6) << "with its segments";
   EXPECT_TRUE(vine->topTw) << "the hanging part stays";
+}
+
+TEST_F(VineTest, TheLengtheningToolClonesTheLastSegmentHingedToTheOneBefore) {
+  GameObject* tool = GameObject::Create("VineTool");
+  GameObject* holder = GameObject::Create("DefautTop", tool->GetTransform());
+  auto* help = holder->AddComponent<TengWanHelp>();
+  help->LineRend = holder->AddComponent<engine::LineRenderer>();
+  GameObject* last = nullptr;
+  for (int i = 1; i <= 6; ++i) {
+    last = GameObject::Create("Segment_" + std::to_string(i), holder->GetTransform());
+    last->GetTransform()->SetPosition({0, 10 - 0.5f * i, 0});
+    last->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    last->AddComponent<engine::HingeJoint2D>();  // to the one above
+    last->AddComponent<engine::HingeJoint2D>();  // to the one below, none yet
+  }
+  auto* lengthen = tool->AddComponent<TengWan_LaChang>();
+  lengthen->LastSegment = last;
+  lengthen->CreatCount = 3;
+  lengthen->ExtendVine();
+  EXPECT_EQ(lengthen->tengWanHelp.Get(), help);
+  ASSERT_EQ(holder->GetTransform()->ChildCount(), 9);
+  GameObject* previous = last;
+  for (int n = 7; n <= 9; ++n) {
+    GameObject* clone = holder->GetTransform()->GetChild(n - 1)->GetGameObject();
+    EXPECT_EQ(clone->Name(), "Segment_" + std::to_string(n));
+    EXPECT_EQ(clone->GetComponents<engine::HingeJoint2D>()[0]->ConnectedBody(), previous->GetComponent<engine::Rigidbody2D>());
+    EXPECT_FALSE(previous->GetComponents<engine::HingeJoint2D>()[1]->Enabled()) << "the one before has no joint below any more";
+    previous = clone;
+  }
+  EXPECT_EQ(lengthen->LastSegment.Get(), previous);
+  EXPECT_EQ(help->LineRend->PositionCount(), 9);
 }
 
 }  // namespace
