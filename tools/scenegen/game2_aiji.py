@@ -168,8 +168,8 @@ def statue_sprites(kind, prefix):
                  ("Scarab", (0, 0), "circle", (0.6, 0.5), "#2E7D6B"),
                  ("Line", (0, 0), "box", (0.04, 0.5), "#1E5A4C")]
     elif kind == "rope":  # the rope that holds the hanging statue
-        parts = [("Rope", (0, 0), "box", (0.14, 1.6), "#9C7A4A"),
-                 ("Knot", (0, -0.6), "circle", (0.3, 0.3), "#7D5E35")]
+        parts = [("Rope", (0, 0.1), "box", (0.14, 3.6), "#9C7A4A"),
+                 ("Knot", (0, -1.65), "circle", (0.3, 0.3), "#7D5E35")]
     elif kind == "face":  # the face of a god statue
         parts = [("Face", (0, 0), "circle", (0.01, 0.01), "#00000000")]
     out, ids = [], []
