@@ -281,7 +281,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   // The finale sails to the chest; a tap bounces it; it opens and the win overlay shows.
   ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 25)) << "the boat reached the chest";
   engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
-  SettleCamera();
+  StepSeconds(0.6);  // the chest opens by itself 1.5 s after the arrival
   Picture("aiji_11_chest", {chest->GetTransform()->Position()});
   engine::Input::InjectTap(ScreenOf(chest->GetTransform()->Position() + engine::Vector3{0, 1.0f, 0}));
   Step(4);

@@ -610,8 +610,9 @@ def stage10():
 
 def finale():
     """The treasure chest on a sand island, opened by the finale after the last stage."""
-    chest = {"template": "Finale/BaoXiang", "id": "chestObj", "name": "BaoXiang", "position": [4, 7.3, 0], "scale": 1.35}
-    island = obj("Island", (4, 6.2, 0.4), children=[
+    # The boat coasts on after its mark: the chest stands well beyond it.
+    chest = {"template": "Finale/BaoXiang", "id": "chestObj", "name": "BaoXiang", "position": [12, 7.3, 0], "scale": 1.35}
+    island = obj("Island", (12, 6.2, 0.4), children=[
         sprite("Sand", (0, 0, 0), "circle", (9, 2.6), SAND, O_PIECE),
         sprite("SandLit", (-0.8, 0.5, 0), "circle", (5, 1.0), SAND_LIGHT, O_PIECE + 1),
         palm("PalmA", -3.2, 0, 3.6),
@@ -632,7 +633,7 @@ def scene():
         obj("Main Camera", (0, CAMERA_Y, -14), [
             comp("Camera", fieldOfView=60, backgroundColor="#A9D6EC", farClipPlane=200),
             comp("FollowPlayer", id="follow", player=ref("shipObj"), speed=2, offPos=[3, 1.01, -14],
-                 AddPos_Speed=0.1, AddPosBool=False, MinCameraX=0, MaxCameraX=CHEST_MARK + 6,
+                 AddPos_Speed=0.1, AddPosBool=False, MinCameraX=0, MaxCameraX=CHEST_MARK + 14,
                  MinCameraY=CAMERA_Y, MaxCameraY=CAMERA_Y),
             comp("FollowPlayerHelp", id="framing", followPlayer=ref("follow"), onmove=[0, 0, 0], onleave=[5, 0, 0]),
             # The sail and the chest are tapped through the UI event system on world colliders.
