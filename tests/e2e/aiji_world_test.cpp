@@ -294,6 +294,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 5)) << "the world asks for ship-select";
   EXPECT_EQ(level->targetScene, "selectship");
   EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
+  RecordProperty("game_seconds", std::to_string(Now() - t0_));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
