@@ -93,6 +93,14 @@ void RenderModule::UseOffscreenTarget() {
   if (auto b = SdlBackend::Offscreen(engine_.ScreenWidth(), engine_.ScreenHeight())) backend_ = std::move(b);
 }
 
+void RenderModule::UseNullTarget() {
+  if (window_) return;
+  wantOffscreen_ = false;
+  screenshotEvery_ = 0;
+  captures_.clear();
+  if (Rasterizes()) backend_ = MakeNullBackend();
+}
+
 void RenderModule::RegisterRenderer(Renderer* r) {
   r->registryIndex_ = renderers_.size();
   renderers_.push_back(r);

@@ -53,6 +53,9 @@ class RenderModule : public Module {
   bool Rasterizes() const { return backend_ && backend_->Rasterizes(); }
   // Moves a headless run onto the offscreen software target from the next frame drawn.
   void UseOffscreenTarget();
+  // Moves a headless run back onto the null target (a long test that captures now and then need
+  // not rasterise every frame in between). Pending captures are dropped; a window keeps its target.
+  void UseNullTarget();
 
   // Overlays run after every camera, lowest order first; returns an id for RemoveOverlay.
   int AddOverlay(std::function<void(RenderModule&)> draw, int order = 0);

@@ -61,6 +61,15 @@ TEST_F(CaptureTest, CaptureMovesAHeadlessRunOntoTheOffscreenTarget) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Width(), 1280);
   EXPECT_TRUE(Near(t->GetPixel(10, 10), Color::Blue()));
+
+  // Back on the null target, frames are no longer rasterised until the next capture.
+  rm->UseNullTarget();
+  Step();
+  EXPECT_FALSE(rm->Rasterizes());
+  rm->CaptureScreenshot("shot_13.png");
+  Step();
+  EXPECT_TRUE(rm->Rasterizes());
+  EXPECT_TRUE(ReadPng(data_->Path() / "shot_13.png"));
 }
 
 class OverlayTest : public OffscreenTest {};

@@ -1,0 +1,79 @@
+// Wind and sail: a head wind holds the boat back while its sail is spread; tapping the sail furls
+// it, and the boat works its way to the mark, where the stage arms itself. The wind gusts every 2 s
+// until the stage ends.
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "worlds/aiji/AiJiStage.h"
+
+namespace engine {
+class AreaEffector2D;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Rigidbody2D;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CaptainScript;
+class DaPaoShipScript;
+class FollowPlayerHelp;
+class ZhuanTiePaoScript;
+class ShenAudioScript;
+class ShuiHuaScript;
+
+class AiJiLeave8 : public engine::Behaviour {
+  ENGINE_COMPONENT(AiJiLeave8, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeBuilder<AiJiLeave8>& t);
+
+  static constexpr float kGustEvery = 2;
+  static constexpr float kSailPush = 50;
+  // Wind on the furled sail.
+  static constexpr float kFurledWind = -70;
+  // Arrived at or past the mark less this, as the stage triggers do.
+  static constexpr float kArriveWindow = 0.3f;
+
+  void EnterWind();
+  void ShouFan();
+  void StartLeave();
+  void OnFireDiaoXiang();
+  void OnFireDiShiZhu();
+  void OnDiaoXiangInWater();
+  void EndLeave();
+  void FixedUpdate() override;
+  // One gust of wind (a named repeating call).
+  void Audio_feng();
+  bool Ended() const { return end_.Ended(); }
+
+  engine::Ref<FollowPlayerHelp> followPlayerHelp;
+  engine::Ref<CaptainScript> captainScript;
+  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
+  engine::Ref<DaPaoShipScript> ship;
+  std::vector<engine::Ref<engine::GameObject>> TagChanges;
+  engine::Ref<ShenAudioScript> shenAudioScript;
+  engine::Ref<engine::GameObject> ShuiDiPengZhuang;
+  engine::Ref<engine::GameObject> Feng_obj;
+  engine::Ref<engine::AreaEffector2D> AreaEffector;
+  engine::Ref<engine::SkeletonAnimation> skeletonAnimation_feng;
+  std::vector<engine::Ref<ShuiHuaScript>> shuiHuaScripts;
+  bool move = false;
+  engine::Ref<engine::Transform> targetPos;
+  engine::Ref<engine::GameObject> FingerClick;
+  engine::Ref<engine::ParticleSystem> LiZi1;
+  engine::Ref<engine::ParticleSystem> LiZi2;
+
+ private:
+  void SetWakesPaused(bool paused);
+  void OnSailTapped();
+  aiji::EndOnce end_;
+};
+
+}  // namespace game
