@@ -13,10 +13,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/FingerEvent.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UICamera.h"
 #include "gameplay/touch/FingerInputManager.h"
 #include "gameplay/triggers/TriggerDoSomeThing.h"
 #include "gameplay/watergun/MetaballParticleClass.h"
@@ -205,13 +207,29 @@ TEST_F(WaterGunTest, AQuickRePressRestartsTheStreamInsteadOfDoublingIt) {
   }
 }
 
-TEST_F(WaterGunTest, ATouchWhilePausedDoesNotSpray) {
+TEST_F(WaterGunTest, ATouchOnTheInterfaceOrWhilePausedDoesNotSpray) {
   MakeGun(10);
   Arm();
   engine::Time::SetTimeScale(0);
   Down({12, 11, 0});
   EXPECT_EQ(gun_->GetGunState(), WaterGunState::Idel);
   engine::Time::SetTimeScale(1);
+
+  // A button tagged "UI" under the finger.
+  camera_->GetGameObject()->AddComponent<engine::UICamera>()->eventType = engine::UICameraEventType::World_2D;
+  GameObject* button = GameObject::Create("PauseButton");
+  button->SetTag("UI");
+  button->GetTransform()->SetPosition({3, 15, 0});
+  button->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, ScreenOf({3, 15, 0}));
+  Step();
+  ASSERT_EQ(engine::UICamera::HoveredObject(), button);
+  Down({3, 15, 0});
+  EXPECT_EQ(gun_->GetGunState(), WaterGunState::Idel);
+  EXPECT_EQ(spawner_->ActiveDropCount(), 0);
+
+  engine::Input::InjectTouch(0, engine::TouchPhase::Moved, ScreenOf({12, 11, 0}));
+  Step();
   Down({12, 11, 0});
   EXPECT_EQ(gun_->GetGunState(), WaterGunState::Fire);
 }
