@@ -1,6 +1,8 @@
 // The water-gun fixture played from touches: a tap sends the bottle by the boat into it; then, with
-// the gun armed as a stage arms it, a finger held and dragged toward the paddle wheel sprays an arc of
-// water that turns the wheel, and the wheel turns its gear train. Lifting the finger stops the spray.
+// the gun armed as a stage arms it, a finger held on the float washes it off its shelf into the
+// one-shot trigger that turns the gate gears (the gate slides open with them), and dragged on to the
+// paddle wheel it sprays an arc of water that turns the wheel, and the wheel its gear train. Lifting
+// the finger stops the spray.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "gameplay/drag/PickUpTool.h"
+#include "gameplay/gears/MenChiLunZhuanDong.h"
 #include "gameplay/watergun/MetaballParticleClass.h"
 #include "gameplay/watergun/Water2D_Spawner.h"
 #include "gameplay/watergun/WaterControl.h"
@@ -45,7 +48,10 @@ class WaterGunSceneTest : public engine::test::EngineTest {
     wheel_ = engine::GameObject::Find("WaterWheel");
     smallGear_ = engine::GameObject::Find("SmallGear");
     bigGear_ = engine::GameObject::Find("BigGear");
-    ASSERT_TRUE(gun_ && spawner_ && bottle_ && wheel_ && smallGear_ && bigGear_);
+    gateWorks_ = engine::FindObjectOfType<MenChiLunZhuanDong>();
+    float_ = engine::GameObject::Find("Float");
+    gate_ = engine::GameObject::Find("Gate");
+    ASSERT_TRUE(gun_ && spawner_ && bottle_ && wheel_ && smallGear_ && bigGear_ && gateWorks_ && float_ && gate_);
     StepSeconds(1);  // the boat settles on the water
   }
   engine::Vector2 ScreenOf(engine::Vector3 world) const {
@@ -71,6 +77,9 @@ class WaterGunSceneTest : public engine::test::EngineTest {
   engine::GameObject* wheel_ = nullptr;
   engine::GameObject* smallGear_ = nullptr;
   engine::GameObject* bigGear_ = nullptr;
+  MenChiLunZhuanDong* gateWorks_ = nullptr;
+  engine::GameObject* float_ = nullptr;
+  engine::GameObject* gate_ = nullptr;
 };
 
 TEST_F(WaterGunSceneTest, ATapCollectsTheBottleAndAHeldDragSpraysTheWheelWhichTurnsItsGears) {
@@ -90,15 +99,31 @@ TEST_F(WaterGunSceneTest, ATapCollectsTheBottleAndAHeldDragSpraysTheWheelWhichTu
   const engine::Vector3 aim = wheel + engine::Vector3{0.9f, 1.4f, 0};
   const engine::Vector3 nozzle = spawner_->GetTransform()->Position();
   const engine::Vector2 from = ScreenOf(nozzle + engine::Vector3{2, 1, 0});
+  const engine::Vector2 atFloat = ScreenOf(float_->GetTransform()->Position());
   const engine::Vector2 to = ScreenOf(aim);
+  auto slide = [&](engine::Vector2 a, engine::Vector2 b) {
+    for (int i = 1; i <= 20; ++i) {
+      engine::Input::InjectTouch(0, engine::TouchPhase::Moved, a + (b - a) * (i / 20.0f));
+      Step();
+    }
+  };
   engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
   Step();
   ASSERT_EQ(gun_->GetGunState(), WaterGunState::Fire);
-  for (int i = 1; i <= 20; ++i) {
-    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (i / 20.0f));
-    Step();
-  }
 
+  // First the float: washed off its shelf, it falls through the trigger and the gate gears turn.
+  const float gateClosed = gate_->GetTransform()->Position().x;
+  slide(from, atFloat);
+  bool turning = false;
+  for (int f = 0; f < 4 * 60 && !turning; ++f) {
+    engine::Input::InjectTouch(0, engine::TouchPhase::Stationary, atFloat);
+    Step();
+    turning = gateWorks_->IsTurning();
+  }
+  ASSERT_TRUE(turning) << "the float reached the trigger";
+
+  // Then on to the wheel.
+  slide(atFloat, to);
   Turn wheelTurn{wheel_->GetTransform()->EulerAngles().z}, smallTurn{smallGear_->GetTransform()->EulerAngles().z},
       bigTurn{bigGear_->GetTransform()->EulerAngles().z};
   float peak = nozzle.y;
@@ -156,6 +181,11 @@ TEST_F(WaterGunSceneTest, ATapCollectsTheBottleAndAHeldDragSpraysTheWheelWhichTu
   StepSeconds(3.5);
   EXPECT_EQ(spawner_->ActiveDropCount(), 0);
   EXPECT_NEAR(Spin(smallGear_), -2 * Spin(wheel_), 1) << "still coupled as the wheel slows";
+  EXPECT_FALSE(gateWorks_->IsTurning());
+  EXPECT_NEAR(gateWorks_->Angle(), 70, 2) << "the gate gears turned for 2.8 s";
+  EXPECT_GT(gate_->GetTransform()->Position().x, gateClosed + 1.9f) << "and the gate slid open";
+  Render()->CaptureScreenshot((shotDir / "watergun_after.png").string());
+  Step();
 }
 
 }  // namespace
