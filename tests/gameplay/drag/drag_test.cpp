@@ -51,7 +51,7 @@ using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
 
-class DragTest : public engine::test::EngineTest {
+class DragToolTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -83,7 +83,7 @@ class DragTest : public engine::test::EngineTest {
   engine::Camera* camera_ = nullptr;
 };
 
-TEST_F(DragTest, AnObjectFollowsTheFingerFromWhereTheDragBeganWithoutJumping) {
+TEST_F(DragToolTest, AnObjectFollowsTheFingerFromWhereTheDragBeganWithoutJumping) {
   GameObject* crate = Box("Crate", {0, 0, 0});
   auto* tool = crate->AddComponent<CountingDragTool>();
   Step();
@@ -105,7 +105,7 @@ TEST_F(DragTest, AnObjectFollowsTheFingerFromWhereTheDragBeganWithoutJumping) {
   EXPECT_EQ(tool->ended, 1);
 }
 
-TEST_F(DragTest, AxisWeightsFollowTheObjectsOwnAxes) {
+TEST_F(DragToolTest, AxisWeightsFollowTheObjectsOwnAxes) {
   struct Case {
     const char* what;
     float turn;
@@ -135,7 +135,7 @@ TEST_F(DragTest, AxisWeightsFollowTheObjectsOwnAxes) {
   }
 }
 
-TEST_F(DragTest, ASecondFingerNeitherTakesNorEndsTheDrag) {
+TEST_F(DragToolTest, ASecondFingerNeitherTakesNorEndsTheDrag) {
   GameObject* crate = Box("Crate", {0, 0, 0}, {4, 4});
   auto* tool = crate->AddComponent<CountingDragTool>();
   Step();
@@ -153,7 +153,7 @@ TEST_F(DragTest, ASecondFingerNeitherTakesNorEndsTheDrag) {
 }
 
 // The range is sized by an orthographic view 20 wide and 10 high.
-TEST_F(DragTest, ARangeObjectTravelsOnlyAsFarAsItsRangeExceedsTheView) {
+TEST_F(DragToolTest, ARangeObjectTravelsOnlyAsFarAsItsRangeExceedsTheView) {
   camera_->SetOrthographic(true);
   camera_->SetOrthographicSize(5);
   camera_->SetAspect(2);
@@ -190,7 +190,7 @@ TEST_F(DragTest, ARangeObjectTravelsOnlyAsFarAsItsRangeExceedsTheView) {
   }
 }
 
-TEST_F(DragTest, ARangeObjectIsClampedWhileDraggedAndResets) {
+TEST_F(DragToolTest, ARangeObjectIsClampedWhileDraggedAndResets) {
   camera_->SetOrthographic(true);
   camera_->SetOrthographicSize(5);
   camera_->SetAspect(2);
@@ -212,7 +212,7 @@ TEST_F(DragTest, ARangeObjectIsClampedWhileDraggedAndResets) {
   EXPECT_FALSE(log_->Contains("Main camera is not orthographic camera!"));
 }
 
-TEST_F(DragTest, TheOtherObjectToolMovesItsTargetAndWithoutOneIgnoresDrags) {
+TEST_F(DragToolTest, TheOtherObjectToolMovesItsTargetAndWithoutOneIgnoresDrags) {
   GameObject* handle = Box("Handle", {0, 0, 0});
   handle->SetActive(false);
   auto* tool = handle->AddComponent<DragOtherObjectTool>();
@@ -239,7 +239,7 @@ TEST_F(DragTest, TheOtherObjectToolMovesItsTargetAndWithoutOneIgnoresDrags) {
   EXPECT_NEAR(handle->GetTransform()->Position().x, 0, 1e-4f) << "the handle itself stays";
 }
 
-TEST_F(DragTest, ATappedItemHopsIntoTheBoatOnce) {
+TEST_F(DragToolTest, ATappedItemHopsIntoTheBoatOnce) {
   GameObject* boat = GameObject::Create("Boat");
   boat->GetTransform()->SetPosition({-4, 0, 0});
   auto* ship = boat->AddComponent<ArrivalShip>();
@@ -280,7 +280,7 @@ TEST_F(DragTest, ATappedItemHopsIntoTheBoatOnce) {
   EXPECT_FALSE(rippleRef) << "the extra object goes 5 s after the tap";
 }
 
-TEST_F(DragTest, AHalfWiredPickUpStaysPut) {
+TEST_F(DragToolTest, AHalfWiredPickUpStaysPut) {
   GameObject* item = Box("Item", {3, 0, 0});
   auto* pick = item->AddComponent<PickUpTool>();
   pick->go1 = item;
