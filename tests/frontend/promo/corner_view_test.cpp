@@ -133,6 +133,22 @@ TEST_F(CornerTest, ATappedIconOpensItsStoreLinkOnlyOnceItsPictureIsThere) {
   EXPECT_EQ(s.Hits("/icons/icon2.webp"), 3);
 }
 
+TEST_F(CornerTest, AFeedLinkOutsideTheAllowListIsNeverOpened) {
+  ScriptedServer& s = NewServer();
+  std::string feed = FeedText("\"Type\":0,\"PosterNum\":3,\"PosterList\":[3],\"GoogleList\":[1]", {1, 3});
+  const std::string good = "market://details?id=com.example.app1";
+  feed.replace(feed.find(good), good.size(), "javascript:alert(1)");
+  OpenTitle(s, feed);
+  AdView* view = OpenView();
+  ASSERT_TRUE(FrameUntil([&] { return view->Icons().size() == 1 && !view->Icons()[0]->GetComponent<AdItem>()->_Loading.Get(); }, 3));
+  Frame(40);  // past the input block of the opening tap
+  Urls().ClearOpened();
+  Tap(OnScreen(view->Icons()[0].Get()));
+  Frame(10);
+  EXPECT_TRUE(Urls().Opened().empty());
+  EXPECT_TRUE(log_->Contains("Failed to open URL: javascript:alert(1)"));
+}
+
 TEST_F(CornerTest, WithTheKidLockATileAsksThroughTheGate) {
   ScriptedServer& s = NewServer();
   OpenTitle(s, FeedText("\"Type\":0,\"PosterNum\":3,\"PosterList\":[3],\"GoogleList\":[1]", {1, 3}));
