@@ -34,7 +34,7 @@ struct Args {
 void Usage() {
   std::fprintf(stderr,
                "usage: boat [--headless] [--window] [--frames N] [--data-dir DIR] [--lang CODE] [--offline]\n"
-               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y]... [--physics-debug]\n");
+               "            [--screenshot-every N DIR] [--scene NAME] [--tap FRAME:X:Y[:HOLD]]... [--physics-debug]\n");
 }
 
 // A whole number in [lo, hi], the whole text and nothing else: atoi wrapped 99999999999999 into
@@ -63,7 +63,12 @@ bool ParseTap(const char* text) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), f);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(f) && std::fabs(f) <= kMaxTapPixels;
   };
-  return coord(v.substr(a + 1, b - a - 1)) && coord(v.substr(b + 1));
+  auto c = v.find(':', b + 1);  // an optional hold, in frames
+  if (c != std::string_view::npos) {
+    long long hold = 0;
+    if (!ParseInt(std::string(v.substr(c + 1)).c_str(), 1, kMaxFrames, hold)) return false;
+  }
+  return coord(v.substr(a + 1, b - a - 1)) && coord(v.substr(b + 1, c == std::string_view::npos ? c : c - b - 1));
 }
 
 bool Bad(const std::string& option, const char* value, const char* expected) {
@@ -98,9 +103,9 @@ bool Parse(int argc, char** argv, Args& a) {
     else if (s == "--lang") { auto v = next("a language code"); if (!v) return false; a.lang = v; }
     else if (s == "--scene") { auto v = next("a scene name"); if (!v) return false; a.scene = v; }
     else if (s == "--tap") {
-      auto v = next("FRAME:X:Y");
+      auto v = next("FRAME:X:Y[:HOLD]");
       if (!v) return false;
-      if (!ParseTap(v)) return Bad(s, v, "FRAME:X:Y with FRAME from 1 to 268435456 and X, Y pixels within 100000");
+      if (!ParseTap(v)) return Bad(s, v, "FRAME:X:Y[:HOLD] with FRAME and HOLD from 1 to 268435456 and X, Y pixels within 100000");
       a.taps.push_back(v);
     }
     else if (s == "--screenshot-every") {

@@ -1,6 +1,7 @@
 // Render cost: 2,000 sprites and 20 particle systems of 200 particles each, seen by one perspective
-// camera 14 units in front of the play plane. "Prepare" is one frame on the null target (culling,
-// sorting, vertex building); "Offscreen" one frame rasterised at 1280x720 by the software target.
+// camera 14 units in front of the play plane. "Prepare" is what every frame runs on the null target:
+// the visibility pass, then culling, sorting and vertex building; "Offscreen" one frame rasterised at
+// 1280x720 by the software target.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,6 +68,7 @@ void BM_RenderPrepareNullTarget(benchmark::State& state) {
   auto e = MakeScene(false);
   RenderModule* rm = e->GetModule<RenderModule>();
   for (auto _ : state) {
+    rm->Visibility(*e);
     rm->Render(*e);
     benchmark::DoNotOptimize(rm->LastStats().triangles);
   }

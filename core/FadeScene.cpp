@@ -9,6 +9,10 @@ namespace game {
 
 engine::Ref<FadeScene> FadeScene::instance_;
 
+namespace {
+constexpr float kFadeRate = 4.0f;  // full fades a second
+}  // namespace
+
 FadeScene* FadeScene::Instance() {
   if (FadeScene* f = instance_.Get()) return f;
   engine::GameObject* go = engine::GameObject::Create("Fade Scene");
@@ -28,8 +32,9 @@ void FadeScene::Clear() { Instance()->Begin(0, 0); }
 void FadeScene::FullWhite() { Instance()->Begin(1, +1); }
 
 void FadeScene::OnGUI() {
-  // One pass a frame: a full fade takes 1/3 s of game time and stands still on a stopped clock.
-  color_.a = std::clamp(color_.a + speed_ * 3.0f * static_cast<float>(engine::Time::DeltaTime()), 0.0f, 1.0f);
+  // One pass a frame: a full fade takes a quarter second of game time, so it is complete inside the
+  // loader's 0.3 s wait even when it starts a frame late; it stands still on a stopped clock.
+  color_.a = std::clamp(color_.a + speed_ * kFadeRate * static_cast<float>(engine::Time::DeltaTime()), 0.0f, 1.0f);
   if (color_.a > 0) DrawScreenOverlay(color_);
 }
 

@@ -67,7 +67,8 @@ void MgrTool::TickTimers() {
       again.interval = engine::Random::Range(again.minimum, again.maximum);
       again.elapsed = 0;  // the overshoot is dropped
     } else {
-      t.elapsed += static_cast<float>(engine::Time::UnscaledDeltaTime());
+      // The uncapped real duration: after a hitch the timer is as late as the wall clock says.
+      t.elapsed += static_cast<float>(engine::Time::RealDeltaTime());
     }
     ++i;
   }

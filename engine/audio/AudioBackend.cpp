@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,33 +18,59 @@ class NullAudioBackend : public AudioBackend {
 };
 
 // Fed from the frame loop with SDL_QueueAudio, so the mixer never runs on the audio thread and
-// needs no lock. The queue is kept about two device buffers deep.
-class SdlAudioBackend : public AudioBackend {
+// needs no lock.
+class SdlQueue : public AudioQueue {
  public:
-  SdlAudioBackend(SDL_AudioDeviceID dev, const SDL_AudioSpec& spec) : dev_(dev), spec_(spec) {}
-  ~SdlAudioBackend() override {
-    SDL_CloseAudioDevice(dev_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  const char* Name() const override { return "sdl"; }
-  void Update(AudioMixer& mixer, double /*realSeconds*/, double /*gameSeconds*/) override {
-    const Uint32 frameBytes = Uint32(sizeof(float)) * spec_.channels;
-    const Uint32 queued = SDL_GetQueuedAudioSize(dev_) / frameBytes;
-    const Uint32 target = Uint32(spec_.samples) * 2;
-    if (queued >= target) return;
-    const int frames = int(target - queued);
-    buffer_.resize(size_t(frames) * spec_.channels);
-    mixer.Mix(buffer_.data(), frames, spec_.freq, spec_.channels);
-    SDL_QueueAudio(dev_, buffer_.data(), Uint32(frames) * frameBytes);
+  SdlQueue(SDL_AudioDeviceID dev, const SDL_AudioSpec& spec) : dev_(dev), spec_(spec) {}
+  int Rate() const override { return spec_.freq; }
+  int Channels() const override { return spec_.channels; }
+  int DeviceFrames() const override { return spec_.samples; }
+  int64_t QueuedFrames() override { return SDL_GetQueuedAudioSize(dev_) / (Uint32(sizeof(float)) * spec_.channels); }
+  void Queue(const float* samples, int frames) override {
+    SDL_QueueAudio(dev_, samples, Uint32(frames) * Uint32(sizeof(float)) * spec_.channels);
   }
 
  private:
   SDL_AudioDeviceID dev_;
   SDL_AudioSpec spec_;
-  std::vector<float> buffer_;
+};
+
+class SdlAudioBackend : public AudioBackend {
+ public:
+  SdlAudioBackend(SDL_AudioDeviceID dev, const SDL_AudioSpec& spec) : dev_(dev), queue_(dev, spec), feeder_(queue_) {}
+  ~SdlAudioBackend() override {
+    SDL_CloseAudioDevice(dev_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  const char* Name() const override { return "sdl"; }
+  void Update(AudioMixer& mixer, double realSeconds, double /*gameSeconds*/) override {
+    feeder_.Update(mixer, realSeconds);
+  }
+
+ private:
+  SDL_AudioDeviceID dev_;
+  SdlQueue queue_;
+  AudioFeeder feeder_;
 };
 
 }  // namespace
+
+void AudioFeeder::Update(AudioMixer& mixer, double realSeconds) {
+  const int rate = q_.Rate(), channels = q_.Channels();
+  if (rate <= 0 || channels <= 0) return;
+  // The slowest recent frame sets the lead; it decays over about a second of frames.
+  slowFrame_ = std::max(std::max(0.0, realSeconds), slowFrame_ * 0.98);
+  const double lead = std::clamp(3.0 * slowFrame_, kMinLeadSeconds, kMaxLeadSeconds);
+  target_ = std::max<int64_t>(int64_t(lead * rate), 2 * int64_t(q_.DeviceFrames()));
+  const int64_t queued = q_.QueuedFrames();
+  if (started_ && queued == 0) ++underruns_;
+  if (queued >= target_) return;
+  const int frames = int(target_ - queued);
+  buffer_.resize(size_t(frames) * size_t(channels));
+  mixer.Mix(buffer_.data(), frames, rate, channels);
+  q_.Queue(buffer_.data(), frames);
+  started_ = true;
+}
 
 std::unique_ptr<AudioBackend> MakeNullAudioBackend() { return std::make_unique<NullAudioBackend>(); }
 

@@ -25,21 +25,46 @@ AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, cons
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
   for (auto& v : voices_)
-    if (v.id == id) return &v;
+    if (v.id == id && !v.stopping) return &v;
   return nullptr;
 }
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
   for (auto& v : voices_)
-    if (v.id == id) return &v;
+    if (v.id == id && !v.stopping) return &v;
   return nullptr;
 }
 
-void AudioMixer::Stop(VoiceId id) {
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; }), voices_.end());
+size_t AudioMixer::VoiceCount() const {
+  return size_t(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopping; }));
 }
 
-void AudioMixer::StopAll() { voices_.clear(); }
+namespace {
+// A stopped voice that makes no sound now (paused, or never rendered) has nothing to fade.
+template <class V>
+void DropSilentStopped(std::vector<V>& voices) {
+  voices.erase(std::remove_if(voices.begin(), voices.end(), [](const V& v) { return v.stopping && (v.paused || v.gain <= 0); }),
+               voices.end());
+}
+}  // namespace
+
+void AudioMixer::Stop(VoiceId id) {
+  // A sounding voice fades out in the next Mix.
+  if (Voice* v = Find(id)) {
+    v->stopping = true;
+    v->stopFrom = v->gain;
+  }
+  DropSilentStopped(voices_);
+}
+
+void AudioMixer::StopAll() {
+  for (auto& v : voices_)
+    if (!v.stopping) {
+      v.stopping = true;
+      v.stopFrom = v.gain;
+    }
+  DropSilentStopped(voices_);
+}
 
 void AudioMixer::SetPaused(VoiceId id, bool paused) {
   if (auto* v = Find(id)) v->paused = paused;
@@ -122,6 +147,9 @@ void AudioMixer::DropEnded() {
 }
 
 void AudioMixer::Advance(double realSeconds, double gameSeconds) {
+  // Nothing is rendered on this path, so there is no fade-out to wait for.
+  for (auto& v : voices_)
+    if (v.stopping) v.ended = true;
   for (auto& v : voices_) {
     if (v.paused || v.ended) continue;
     double seconds = v.s.followsGameClock ? gameSeconds : realSeconds;
@@ -133,18 +161,31 @@ void AudioMixer::Advance(double realSeconds, double gameSeconds) {
 void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
   std::fill(out, out + size_t(frames) * channels, 0.0f);
   if (rate <= 0 || channels <= 0) return;
+  const float rampStep = float(1.0 / (kRampSeconds * rate));
+  const float stopStep = float(1.0 / (kStopSeconds * rate));
   for (auto& v : voices_) {
     if (v.paused || v.ended || v.clip->IsReleased()) continue;
     const AudioClip& c = *v.clip;
     const double clock = v.s.followsGameClock ? timeScale_ : 1.0;
     // Source frames per output frame: pitch resamples by changing the step.
     const double step = double(c.Frequency()) / rate * std::max(0.0f, v.s.pitch) * clock;
-    if (step <= 0) continue;
-    const float gain = v.s.mute ? 0.0f : v.s.volume * master_;
+    if (step <= 0) {
+      if (v.stopping) v.ended = true;  // standing still: nothing sounds, nothing to fade
+      continue;
+    }
+    const float target = (v.s.mute || v.stopping) ? 0.0f : std::max(0.0f, v.s.volume * master_);
     const int64_t n = c.Frames();
     const int cc = c.Channels();
     const float* d = c.Data().data();
     for (int f = 0; f < frames && !v.ended; ++f) {
+      // The gain glides before use, so a new voice's first sample is already above silence.
+      if (v.stopping) v.gain = std::max(0.0f, v.gain - std::max(v.stopFrom * stopStep, 1e-6f));
+      else if (v.gain < target) v.gain = std::min(target, v.gain + rampStep);
+      else if (v.gain > target) v.gain = std::max(target, v.gain - rampStep);
+      if (v.stopping && v.gain <= 0) {
+        v.ended = true;
+        break;
+      }
       // Linear interpolation between neighbouring frames; the neighbour wraps on loops.
       int64_t i0 = int64_t(v.pos);
       double t = v.pos - double(i0);
@@ -152,7 +193,7 @@ void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
       if (i0 >= n) i0 = n - 1;
       float l0 = d[i0 * cc], l1 = d[i1 * cc];
       float r0 = cc > 1 ? d[i0 * cc + 1] : l0, r1 = cc > 1 ? d[i1 * cc + 1] : l1;
-      float l = float(l0 + (l1 - l0) * t) * gain, r = float(r0 + (r1 - r0) * t) * gain;
+      float l = float(l0 + (l1 - l0) * t) * v.gain, r = float(r0 + (r1 - r0) * t) * v.gain;
       if (channels == 1) {
         out[f] += 0.5f * (l + r);
       } else {
@@ -162,7 +203,17 @@ void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
       Move(v, step);
     }
   }
-  for (size_t i = 0; i < size_t(frames) * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  // The limiter: the gain drops at once to what keeps a frame under the ceiling (so nothing ever
+  // clips) and recovers slowly, so a loud sum is turned down smoothly instead of squared off.
+  const float release = float(1.0 - std::exp(-1.0 / (kReleaseSeconds * rate)));
+  for (int f = 0; f < frames; ++f) {
+    float* frame = out + size_t(f) * channels;
+    float peak = 0;
+    for (int ch = 0; ch < channels; ++ch) peak = std::max(peak, std::abs(frame[ch]));
+    limiterGain_ += (1.0f - limiterGain_) * release;
+    if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
+    for (int ch = 0; ch < channels; ++ch) frame[ch] = std::clamp(frame[ch] * limiterGain_, -kCeiling, kCeiling);
+  }
   DropEnded();
 }
 

@@ -4,6 +4,10 @@
 // Mix (the device backend: renders samples and moves on by what it rendered). A voice follows the
 // real clock unless it is marked to follow the game clock, in which case it stands still while the
 // time scale is 0.
+//
+// Rendered sound never clicks or clips: a voice's gain glides (start, volume and mute changes take
+// a few milliseconds), a stopped voice fades out over kStopSeconds before it goes, and the sum
+// passes a limiter that keeps it under kCeiling however many voices play.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,6 +20,16 @@ namespace engine {
 class AudioMixer {
  public:
   using VoiceId = uint32_t;  // 0 is never a voice
+  // Time for a gain change across the whole range (silence to full).
+  static constexpr double kRampSeconds = 0.004;
+  // A stopped voice's fade-out. Longer than a start: sequences that stop one sound and start the
+  // next a few frames later (an engine loop giving way to its wind-down) blend instead of leaving a
+  // hole of silence between them.
+  static constexpr double kStopSeconds = 0.06;
+  // The loudest the mix gets; below full scale so that conversions and resampling never clip.
+  static constexpr float kCeiling = 0.9f;
+  // How fast the limiter gives its gain back once the sum is quieter again.
+  static constexpr double kReleaseSeconds = 0.3;
 
   struct VoiceSettings {
     float volume = 1.0f;
@@ -45,7 +59,8 @@ class AudioMixer {
   // Exists (playing or paused).
   bool Exists(VoiceId id) const;
   double Time(VoiceId id) const;
-  size_t VoiceCount() const { return voices_.size(); }
+  // Voices not stopped (a stopped voice fading out no longer counts).
+  size_t VoiceCount() const;
 
   // Game-clock scale applied to voices that follow the game clock (set once a frame).
   void SetTimeScale(double s) { timeScale_ = s; }
@@ -66,6 +81,9 @@ class AudioMixer {
     VoiceSettings s;
     bool paused = false;
     bool ended = false;
+    bool stopping = false;  // fading out after Stop; invisible to every query
+    float gain = 0;         // the gain applied now, gliding to the target
+    float stopFrom = 0;     // the gain when stopped: the fade-out falls from it at an even pace
   };
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
@@ -77,6 +95,7 @@ class AudioMixer {
   VoiceId next_ = 1;
   double timeScale_ = 1.0;
   float master_ = 1.0f;
+  float limiterGain_ = 1.0f;
 };
 
 }  // namespace engine

@@ -127,6 +127,7 @@ void Engine::BeginFrameTime() {
   double real = std::max(0.0, now - lastReal_);
   lastReal_ = now;
   time_.frameCount += 1;
+  time_.realDeltaTime = real;
   time_.unscaledDeltaTime = std::min(real, time_.maximumDeltaTime);
   time_.unscaledTime = now;
   time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;

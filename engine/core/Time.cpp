@@ -5,6 +5,7 @@
 namespace engine::Time {
 double DeltaTime() { return Engine::Current().Time().deltaTime; }
 double UnscaledDeltaTime() { return Engine::Current().Time().unscaledDeltaTime; }
+double RealDeltaTime() { return Engine::Current().Time().realDeltaTime; }
 double FixedDeltaTime() { return Engine::Current().Time().fixedDeltaTime; }
 double GameTime() { return Engine::Current().Time().time; }
 double RealtimeSinceStartup() { return Engine::Current().Time().unscaledTime; }

@@ -45,7 +45,8 @@ struct TimeState {
   double time = 0;               // game time since start
   double unscaledTime = 0;       // real time since start
   double deltaTime = 0;          // game seconds of this frame (fixed step inside FixedUpdate)
-  double unscaledDeltaTime = 0;  // real seconds of this frame
+  double unscaledDeltaTime = 0;  // real seconds of this frame, capped at maximumDeltaTime
+  double realDeltaTime = 0;      // real seconds since the last frame, uncapped (a hitch counts whole)
   double fixedDeltaTime = 0.02;
   double fixedTime = 0;          // game time of the last fixed step
   double timeScale = 1;
@@ -58,6 +59,7 @@ struct TimeState {
 namespace Time {
 double DeltaTime();
 double UnscaledDeltaTime();
+double RealDeltaTime();
 double FixedDeltaTime();
 double GameTime();               // "time since start", game clock
 double RealtimeSinceStartup();   // real clock

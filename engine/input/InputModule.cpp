@@ -17,16 +17,21 @@ ENGINE_REGISTER_MODULE(InputModule, 200)
 namespace {
 bool Ended(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
-bool ParseTap(const std::string& text, int64_t& frame, float& x, float& y) {
+// FRAME:X:Y with an optional :HOLD (frames the finger stays down, at least 1; 2 by default).
+bool ParseTap(const std::string& text, int64_t& frame, float& x, float& y, int64_t& hold) {
   auto a = text.find(':');
   auto b = a == std::string::npos ? a : text.find(':', a + 1);
   if (b == std::string::npos) return false;
+  auto c = text.find(':', b + 1);
   auto num = [](std::string_view s, auto& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
   };
   std::string_view v(text);
-  return num(v.substr(0, a), frame) && num(v.substr(a + 1, b - a - 1), x) && num(v.substr(b + 1), y);
+  hold = 2;
+  if (c != std::string::npos && (!num(v.substr(c + 1), hold) || hold < 1)) return false;
+  return num(v.substr(0, a), frame) && num(v.substr(a + 1, b - a - 1), x) &&
+         num(v.substr(b + 1, c == std::string::npos ? c : c - b - 1), y);
 }
 }  // namespace
 
@@ -47,12 +52,13 @@ void InputModule::ReadSettings(Engine& e) {
     if (key.rfind("tap.", 0) != 0) continue;
     int64_t frame = 0;
     float x = 0, y = 0;
-    if (!ParseTap(value, frame, x, y) || frame < 1) {
-      Log::Errorf("Input: setting {} = \"{}\" is not FRAME:X:Y (pixels from the bottom-left, frames from 1); no tap", key, value);
+    int64_t hold = 2;
+    if (!ParseTap(value, frame, x, y, hold) || frame < 1) {
+      Log::Errorf("Input: setting {} = \"{}\" is not FRAME:X:Y[:HOLD] (pixels from the bottom-left, frames from 1); no tap", key, value);
       continue;
     }
     SchedulePointer(frame, 0, PointerKind::Down, {x, y});
-    SchedulePointer(frame + 2, 0, PointerKind::Up, {x, y});
+    SchedulePointer(frame + hold, 0, PointerKind::Up, {x, y});
   }
 }
 

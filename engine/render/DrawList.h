@@ -76,6 +76,8 @@ class DrawSink {
   Vector3 CameraUp() const { return up_; }
   Vector3 CameraForward() const { return forward_; }
   bool Orthographic() const { return ortho_; }
+  // World to clip space, as given: renderers of large geometry cull their parts with it.
+  const Matrix4x4& ToClip() const { return toClip_; }
   // Marks the renderer as drawn (for the draw order record).
   void NoteDrawn(const Renderer* r) { list_.drawn.push_back(r); }
 

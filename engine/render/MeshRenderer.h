@@ -1,5 +1,7 @@
 // Draws a mesh: the one of its object's MeshFilter, or one set on the renderer itself. Submesh i
 // draws with material i (the last material when there are fewer), textured by its "_MainTex".
+// A large submesh is drawn by its runs of triangles in the camera's view only, so a level-long mesh
+// costs what is on screen.
 #pragma once
 #include <memory>
 
@@ -24,6 +26,11 @@ class MeshRenderer : public Renderer {
   void Emit(DrawSink& sink) override;
 
  private:
+  // Writes vertices [firstVertex, endVertex) and the triangles of indices [firstIndex, endIndex)
+  // that lie wholly among them.
+  static void EmitRange(DrawSink& sink, const Mesh& mesh, const Matrix4x4& m, const std::vector<int>& tris, size_t firstIndex,
+                        size_t endIndex, int firstVertex, int endVertex);
+
   std::shared_ptr<Mesh> mesh_;
   mutable Ref<MeshFilter> filter_;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -28,31 +29,26 @@ ENGINE_REGISTER_MODULE(RenderModule, 600)
 
 namespace {
 
-// Every corner outside the same clip plane means the box is out of view. The corners are the
-// clip-space image of the min corner plus the images of the box's three edges, added up.
+// The box is out of view when all its corners lie beyond one clip plane. Each plane is linear in
+// the corner, so that holds when its value at the box's centre is beyond by more than the box's
+// reach towards the plane: the same answer as trying all eight corners, at a third of the work.
 bool BoxInView(const Bounds& b, const Matrix4x4& vp, float nearZ, float farZ) {
-  const float* m = vp.m;  // column-major
-  Vector3 d = b.max - b.min;
-  float base[4], ex[4], ey[4], ez[4];
-  for (int r = 0; r < 4; ++r) {
-    base[r] = m[r] * b.min.x + m[4 + r] * b.min.y + m[8 + r] * b.min.z + m[12 + r];
-    ex[r] = m[r] * d.x;
-    ey[r] = m[4 + r] * d.y;
-    ez[r] = m[8 + r] * d.z;
-  }
-  int out[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) {
-    float c[4];
-    for (int r = 0; r < 4; ++r) c[r] = base[r] + ((i & 1) ? ex[r] : 0) + ((i & 2) ? ey[r] : 0) + ((i & 4) ? ez[r] : 0);
-    out[0] += c[0] > c[3];
-    out[1] += c[0] < -c[3];
-    out[2] += c[1] > c[3];
-    out[3] += c[1] < -c[3];
-    out[4] += c[2] < nearZ;
-    out[5] += c[2] > farZ;
-  }
-  for (int n : out)
-    if (n == 8) return false;
+  const float* m = vp.m;  // column-major: row r is (m[r], m[4 + r], m[8 + r], m[12 + r])
+  const Vector3 c = b.Center(), e = b.Extents();
+  float at[4];
+  for (int r = 0; r < 4; ++r) at[r] = m[r] * c.x + m[4 + r] * c.y + m[8 + r] * c.z + m[12 + r];
+  // Reach of the plane value a.x*x + a.y*y + a.z*z over the box, for the rows combined with signs.
+  auto reach = [&](int r, float sr, int q, float sq) {
+    return std::fabs(sr * m[r] + sq * m[q]) * e.x + std::fabs(sr * m[4 + r] + sq * m[4 + q]) * e.y +
+           std::fabs(sr * m[8 + r] + sq * m[8 + q]) * e.z;
+  };
+  if (at[0] - at[3] - reach(0, 1, 3, -1) > 0) return false;    // x > w
+  if (-at[0] - at[3] - reach(0, -1, 3, -1) > 0) return false;  // x < -w
+  if (at[1] - at[3] - reach(1, 1, 3, -1) > 0) return false;    // y > w
+  if (-at[1] - at[3] - reach(1, -1, 3, -1) > 0) return false;  // y < -w
+  const float zReach = std::fabs(m[2]) * e.x + std::fabs(m[6]) * e.y + std::fabs(m[10]) * e.z;
+  if (at[2] + zReach < nearZ) return false;
+  if (at[2] - zReach > farZ) return false;
   return true;
 }
 
@@ -103,6 +99,7 @@ void RenderModule::UseOffscreenTarget() {
 void RenderModule::RegisterRenderer(Renderer* r) {
   r->registryIndex_ = renderers_.size();
   renderers_.push_back(r);
+  seenValid_ = false;
 }
 
 void RenderModule::UnregisterRenderer(Renderer* r) {
@@ -112,6 +109,7 @@ void RenderModule::UnregisterRenderer(Renderer* r) {
   renderers_[i] = renderers_.back();
   renderers_[i]->registryIndex_ = i;
   renderers_.pop_back();
+  seenValid_ = false;
 }
 
 void RenderModule::RegisterCamera(Camera* c) { cameras_.push_back(c); }
@@ -136,13 +134,16 @@ bool RenderModule::CachedBounds(Renderer* r, Bounds& out) {
   return r->boundsValid_;
 }
 
-bool RenderModule::Sees(const Camera& cam, const Renderer& r) {
+RenderModule::CameraView RenderModule::ViewOf(const Camera& cam) {
+  return {cam.ProjectionMatrix() * cam.WorldToCameraMatrix(), cam.NearClipPlane(), cam.FarClipPlane(), cam.CullingMask()};
+}
+
+bool RenderModule::Sees(const CameraView& view, Renderer& r) {
   GameObject* go = r.GetGameObject();
-  if (!go || !(cam.CullingMask() & (1 << go->Layer()))) return false;
+  if (!go || !(view.cullingMask & (1 << go->Layer()))) return false;
   Bounds b;
-  if (!CachedBounds(const_cast<Renderer*>(&r), b)) return false;
-  Matrix4x4 vp = cam.ProjectionMatrix() * cam.WorldToCameraMatrix();
-  return BoxInView(b, vp, cam.NearClipPlane(), cam.FarClipPlane());
+  if (!CachedBounds(&r, b)) return false;
+  return BoxInView(b, view.viewProjection, view.nearZ, view.farZ);
 }
 
 void RenderModule::Animate(Engine& e) {
@@ -158,19 +159,34 @@ void RenderModule::Animate(Engine& e) {
 void RenderModule::Visibility(Engine&) {
   ++boundsEpoch_;
   visibilityRan_ = true;
-  std::vector<Camera*> cams = Camera::AllCameras();
+  // Each camera's view once a frame, not once a renderer: it takes a matrix inverse.
+  views_.clear();
+  for (Camera* c : Camera::AllCameras()) views_.push_back(ViewOf(*c));
+  // Which of the first cameras see each renderer is kept for drawing this frame, so the cameras
+  // need not cull again (unless the callbacks below change the scene).
+  const size_t kept = std::min(views_.size(), kSeenCameras);
+  seen_.assign(renderers_.size(), 0);
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
-  for (Renderer* r : renderers_) {
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i];
     bool now = false;
-    if (r->IsActiveAndEnabled())
-      for (Camera* c : cams)
-        if (Sees(*c, *r)) { now = true; break; }
+    if (r->IsActiveAndEnabled()) {
+      for (size_t k = 0; k < views_.size(); ++k) {
+        if (!Sees(views_[k], *r)) continue;
+        now = true;
+        if (k >= kept) break;
+        seen_[i] |= static_cast<uint8_t>(1u << k);
+      }
+    }
     if (now == r->visible_) continue;
     r->visible_ = now;
     // Hooks never run for inactive objects; the state is kept quietly for them.
     if (r->GetGameObject() && r->GetGameObject()->ActiveInHierarchy()) changes.emplace_back(r, now);
   }
-  // Callbacks after the pass: they may create, destroy or move renderers.
+  seenValid_ = changes.empty();
+  // Callbacks after the pass: they may create, destroy or move renderers, so the cameras cull
+  // afresh, with fresh bounds, after any ran.
+  if (!changes.empty()) ++boundsEpoch_;
   for (auto& [ref, now] : changes) {
     Renderer* r = ref.Get();
     if (!r || !r->GetGameObject()) continue;
@@ -197,19 +213,31 @@ void RenderModule::RenderCamera(Camera& cam, RenderBackend& backend, int targetW
   if (cam.ClearFlags() == CameraClearFlags::SolidColor || cam.ClearFlags() == CameraClearFlags::Skybox)
     backend.Clear(cam.BackgroundColor(), area);
 
-  Matrix4x4 view = cam.WorldToCameraMatrix();
-  Matrix4x4 vp = cam.ProjectionMatrix() * view;
-  float nearZ = cam.NearClipPlane(), farZ = cam.FarClipPlane();
-  int mask = cam.CullingMask();
+  const Matrix4x4 view = cam.WorldToCameraMatrix();
+  const Matrix4x4 vp = cam.ProjectionMatrix() * view;
+  const float nearZ = cam.NearClipPlane(), farZ = cam.FarClipPlane();
+  const int mask = cam.CullingMask();
   Vector3 viewZ = Row(view, 2);
   float viewZ0 = view.At(2, 3);
 
+  // This frame's visibility pass already culled for this very view: take its answers.
+  int seenBit = -1;
+  if (seenValid_ && seen_.size() == renderers_.size())
+    for (size_t k = 0; k < std::min(views_.size(), kSeenCameras); ++k) {
+      const CameraView& v = views_[k];
+      if (v.cullingMask == mask && v.nearZ == nearZ && v.farZ == farZ && std::equal(vp.m, vp.m + 16, v.viewProjection.m)) {
+        seenBit = static_cast<int>(k);
+        break;
+      }
+    }
   items_.clear();
-  for (Renderer* r : renderers_) {
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i];
+    if (seenBit >= 0 && !(seen_[i] & (1u << seenBit))) continue;
     if (!r->IsActiveAndEnabled()) continue;
     if (!(mask & (1 << r->GetGameObject()->Layer()))) continue;
     Bounds b;
-    if (!CachedBounds(r, b) || !BoxInView(b, vp, nearZ, farZ)) continue;
+    if (!CachedBounds(r, b) || (seenBit < 0 && !BoxInView(b, vp, nearZ, farZ))) continue;
     Vector3 c = b.Center();
     items_.push_back({r->SortingLayerRank(), r->SortingOrder(), Vector3::Dot(viewZ, c) + viewZ0, r->CreationSeq(), r});
   }
@@ -261,7 +289,10 @@ void RenderModule::RenderTarget(Camera& cam) {
 }
 
 void RenderModule::Render(Engine& e) {
-  if (!visibilityRan_) ++boundsEpoch_;
+  if (!visibilityRan_) {
+    ++boundsEpoch_;
+    seenValid_ = false;
+  }
   visibilityRan_ = false;
   RenderBackend* backend = TargetBackend();
   if (window_) {

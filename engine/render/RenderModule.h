@@ -98,8 +98,15 @@ class RenderModule : public Module {
   struct Capture {
     std::string path;
   };
+  // What culling needs of a camera, worked out once a frame.
+  struct CameraView {
+    Matrix4x4 viewProjection;
+    float nearZ = 0, farZ = 0;
+    int cullingMask = 0;
+  };
+  static CameraView ViewOf(const Camera& cam);
   bool CachedBounds(Renderer* r, struct Bounds& out);
-  bool Sees(const Camera& cam, const Renderer& r);
+  bool Sees(const CameraView& view, Renderer& r);
   void RenderCamera(Camera& cam, RenderBackend& backend, int targetW, int targetH);
   void RenderTarget(Camera& cam);
   void SaveFrame(const std::string& file);
@@ -119,6 +126,12 @@ class RenderModule : public Module {
   bool inScreenPass_ = false;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  std::vector<CameraView> views_;
+  // Per renderer (by registry index): which of views_[0..kSeenCameras) saw it in the visibility
+  // pass; valid until the scene's renderers change.
+  static constexpr size_t kSeenCameras = 8;
+  std::vector<uint8_t> seen_;
+  bool seenValid_ = false;
   int64_t boundsEpoch_ = 0;
   bool visibilityRan_ = false;
   DrawList list_;

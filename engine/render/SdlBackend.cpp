@@ -1,6 +1,7 @@
 #include "engine/render/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/io/Image.h"
@@ -151,20 +152,29 @@ void ClipEdge(std::vector<SDL_Vertex>& poly, int axis, float limit, bool keepBel
     float ca = axis == 0 ? a.position.x : a.position.y, cb = axis == 0 ? b.position.x : b.position.y;
     bool ina = keepBelow ? ca <= limit : ca >= limit, inb = keepBelow ? cb <= limit : cb >= limit;
     if (ina) out.push_back(a);
-    if (ina != inb) out.push_back(LerpVertex(a, b, (limit - ca) / (cb - ca)));
+    if (ina != inb) {
+      // The crossing is worked out from the same end whichever way the edge runs, so two triangles
+      // sharing an edge get bit-identical cut points: otherwise they overlap by a sliver, and a
+      // half-transparent quad shows its diagonal blended twice.
+      bool aFirst = a.position.x < b.position.x || (a.position.x == b.position.x && a.position.y < b.position.y);
+      const SDL_Vertex& p = aFirst ? a : b;
+      const SDL_Vertex& q = aFirst ? b : a;
+      float cp = aFirst ? ca : cb, cq = aFirst ? cb : ca;
+      out.push_back(LerpVertex(p, q, (limit - cp) / (cq - cp)));
+    }
   }
   poly.swap(out);
 }
 }  // namespace
 
-void SdlBackend::ClipBatch(const DrawList& list, const DrawBatch& b) {
+int SdlBackend::ClipTriangles(const int* indices, int count, const uint8_t* strip) {
+  int own = 0;
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   // Triangles inside a band around the target are drawn as they are; SDL clips those well.
   const float band = 256;
-  clipIndices_.clear();
   std::vector<SDL_Vertex> poly;
-  for (int i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
-    const int idx[3] = {list.indices[static_cast<size_t>(i)], list.indices[static_cast<size_t>(i) + 1], list.indices[static_cast<size_t>(i) + 2]};
+  for (int i = 0; i + 2 < count; i += 3) {
+    const int idx[3] = {indices[i], indices[i + 1], indices[i + 2]};
     float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
     for (int k : idx) {
       const SDL_FPoint& p = clipVerts_[static_cast<size_t>(k)].position;
@@ -172,8 +182,10 @@ void SdlBackend::ClipBatch(const DrawList& list, const DrawBatch& b) {
       y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
     }
     if (x1 < 0 || y1 < 0 || x0 > w || y0 > h) continue;  // off the target
+    const bool mine = !strip || !strip[i / 3];
     if (x0 >= -band && y0 >= -band && x1 <= w + band && y1 <= h + band) {
       clipIndices_.insert(clipIndices_.end(), idx, idx + 3);
+      own += mine;
       continue;
     }
     poly.assign({clipVerts_[static_cast<size_t>(idx[0])], clipVerts_[static_cast<size_t>(idx[1])], clipVerts_[static_cast<size_t>(idx[2])]});
@@ -188,6 +200,131 @@ void SdlBackend::ClipBatch(const DrawList& list, const DrawBatch& b) {
       clipIndices_.push_back(base);
       clipIndices_.push_back(base + static_cast<int>(k));
       clipIndices_.push_back(base + static_cast<int>(k) + 1);
+      own += mine;
+    }
+  }
+  return own;
+}
+
+struct SdlBackend::EdgeUse {
+  uint64_t lo, hi;  // the corner keys, ordered
+  int a, b, c;      // the edge's vertices as the triangle names them, and the triangle's third corner
+  int tri;          // the triangle's number in the batch
+};
+
+namespace {
+// Corners closer than 1/64 pixel are one corner: meshes built of separate quads share edges by
+// position, not by vertex.
+uint64_t CornerKey(const SDL_FPoint& p) {
+  auto q = [](float v) { return static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 64.0f)))); };
+  return q(p.x) << 32 | q(p.y);
+}
+}  // namespace
+
+void SdlBackend::Feather(const int* indices, int count, int texW, int texH) {
+  featherIndices_.assign(indices, indices + count);
+  stripFlags_.assign(size_t(count / 3), 0);
+  edges_.clear();
+  for (int i = 0; i + 2 < count; i += 3) {
+    const int t[3] = {indices[i], indices[i + 1], indices[i + 2]};
+    for (int k = 0; k < 3; ++k) {
+      int a = t[k], b = t[(k + 1) % 3], c = t[(k + 2) % 3];
+      uint64_t ka = CornerKey(clipVerts_[size_t(a)].position), kb = CornerKey(clipVerts_[size_t(b)].position);
+      if (ka == kb) continue;
+      edges_.push_back({std::min(ka, kb), std::max(ka, kb), a, b, c, i / 3});
+    }
+  }
+  if (edges_.empty()) return;
+  std::sort(edges_.begin(), edges_.end(), [](const EdgeUse& x, const EdgeUse& y) { return x.lo != y.lo ? x.lo < y.lo : x.hi < y.hi; });
+  // Outer edges are those used once; each gets its outward normal, summed per corner.
+  outward_.clear();
+  auto normal = [&](const EdgeUse& e) {
+    const SDL_FPoint &pa = clipVerts_[size_t(e.a)].position, &pb = clipVerts_[size_t(e.b)].position, &pc = clipVerts_[size_t(e.c)].position;
+    Vector2 d{pb.x - pa.x, pb.y - pa.y};
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    Vector2 n{-d.y / len, d.x / len};
+    if (n.x * (pc.x - pa.x) + n.y * (pc.y - pa.y) > 0) n = Vector2{-n.x, -n.y};
+    return n;
+  };
+  size_t outer = 0;
+  for (size_t i = 0; i < edges_.size();) {
+    size_t j = i + 1;
+    while (j < edges_.size() && edges_[j].lo == edges_[i].lo && edges_[j].hi == edges_[i].hi) ++j;
+    // Edges under a pixel get no strip: it would not show, and SDL's software rasteriser reads
+    // outside the texture on slivers that thin.
+    const SDL_FPoint &pa = clipVerts_[size_t(edges_[i].a)].position, &pb = clipVerts_[size_t(edges_[i].b)].position;
+    const bool longEnough = (pb.x - pa.x) * (pb.x - pa.x) + (pb.y - pa.y) * (pb.y - pa.y) >= 1.0f;
+    if (j == i + 1 && longEnough) {
+      Vector2 n = normal(edges_[i]);
+      outward_.push_back({edges_[i].lo, n});
+      outward_.push_back({edges_[i].hi, n});
+      edges_[outer++] = edges_[i];
+    }
+    i = j;
+  }
+  edges_.resize(outer);
+  if (outer == 0) return;
+  // Each strip is drawn right after its own triangle: parts of one mesh overlap in order, and a
+  // part's strip must not land on the parts in front of it.
+  std::sort(edges_.begin(), edges_.end(), [](const EdgeUse& x, const EdgeUse& y) { return x.tri < y.tri; });
+  std::sort(outward_.begin(), outward_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  // Per corner: the offset that moves both of its outer edges out by one pixel (a mitre, limited
+  // at sharp corners).
+  size_t w = 0;
+  for (size_t i = 0; i < outward_.size();) {
+    size_t j = i;
+    Vector2 sum{0, 0}, first = outward_[i].second;
+    for (; j < outward_.size() && outward_[j].first == outward_[i].first; ++j) sum = sum + outward_[j].second;
+    float len = std::sqrt(sum.x * sum.x + sum.y * sum.y);
+    Vector2 dir = len > 1e-4f ? Vector2{sum.x / len, sum.y / len} : first;
+    float cosHalf = std::max(0.5f, dir.x * first.x + dir.y * first.y);
+    outward_[w++] = {outward_[i].first, Vector2{dir.x / cosHalf, dir.y / cosHalf}};
+    i = j;
+  }
+  outward_.resize(w);
+  auto offsetOf = [&](uint64_t key) {
+    auto it = std::lower_bound(outward_.begin(), outward_.end(), key, [](const auto& x, uint64_t k) { return x.first < k; });
+    return it->second;
+  };
+  // The strip repeats the edge's texels, kept half a texel inside the picture: its pixels lie
+  // outside the triangle, where SDL's software rasteriser would otherwise read past the last texel.
+  const float u0 = 0.5f / float(std::max(1, texW)), v0 = 0.5f / float(std::max(1, texH));
+  auto inside = [&](SDL_Vertex v) {
+    v.tex_coord.x = std::clamp(v.tex_coord.x, u0, 1.0f - u0);
+    v.tex_coord.y = std::clamp(v.tex_coord.y, v0, 1.0f - v0);
+    return v;
+  };
+  // Texels are also taken half a texel in from the edge, towards the triangle's third corner: the
+  // edge of a part in a packed picture borders another part, which must not bleed into the strip.
+  auto towards = [&](SDL_Vertex v, const SDL_Vertex& c) {
+    float du = (c.tex_coord.x - v.tex_coord.x) * float(texW), dv = (c.tex_coord.y - v.tex_coord.y) * float(texH);
+    float len = std::sqrt(du * du + dv * dv);
+    float t = len > 1e-6f ? std::min(0.5f, 0.5f / len) : 0.0f;
+    v.tex_coord.x += (c.tex_coord.x - v.tex_coord.x) * t;
+    v.tex_coord.y += (c.tex_coord.y - v.tex_coord.y) * t;
+    return inside(v);
+  };
+  featherIndices_.clear();
+  stripFlags_.clear();
+  size_t next = 0;
+  for (int t = 0; t < count / 3; ++t) {
+    featherIndices_.insert(featherIndices_.end(), indices + 3 * t, indices + 3 * t + 3);
+    stripFlags_.push_back(0);
+    for (; next < edges_.size() && edges_[next].tri == t; ++next) {
+      const EdgeUse& e = edges_[next];
+      int base = static_cast<int>(clipVerts_.size());
+      const SDL_Vertex c = clipVerts_[size_t(e.c)];
+      for (int v : {e.a, e.b}) clipVerts_.push_back(towards(clipVerts_[size_t(v)], c));
+      for (int v : {e.a, e.b}) {
+        SDL_Vertex out = towards(clipVerts_[size_t(v)], c);
+        Vector2 o = offsetOf(CornerKey(out.position));
+        out.position.x += o.x;
+        out.position.y += o.y;
+        out.color.a = 0;
+        clipVerts_.push_back(out);
+      }
+      for (int k : {base, base + 1, base + 3, base + 3, base + 2, base}) featherIndices_.push_back(k);
+      stripFlags_.insert(stripFlags_.end(), {1, 1});
     }
   }
 }
@@ -197,8 +334,17 @@ void SdlBackend::Draw(const DrawList& list) {
   clipVerts_.assign(list.vertices.begin(), list.vertices.end());
   for (auto& b : list.batches) {
     if (b.indexCount <= 0) continue;
-    ClipBatch(list, b);
-    if (clipIndices_.empty()) continue;
+    const int* idx = list.indices.data() + b.firstIndex;
+    clipIndices_.clear();
+    int own = 0;
+    // An opaque batch writes alpha as it is, so a fading strip would be a hard one.
+    if (b.blend != BlendMode::Opaque) {
+      Feather(idx, b.indexCount, b.texture ? b.texture->Width() : 1, b.texture ? b.texture->Height() : 1);
+      own = ClipTriangles(featherIndices_.data(), static_cast<int>(featherIndices_.size()), stripFlags_.data());
+    } else {
+      own = ClipTriangles(idx, b.indexCount, nullptr);
+    }
+    if (own == 0) continue;
     SDL_RenderSetClipRect(renderer_, b.clipped ? &b.clip : nullptr);
     SDL_Texture* tex = b.texture ? Upload(*b.texture) : nullptr;
     if (tex) SDL_SetTextureBlendMode(tex, ToSdl(b.blend));
@@ -209,7 +355,7 @@ void SdlBackend::Draw(const DrawList& list) {
       continue;
     }
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(clipIndices_.size()) / 3;
+    stats_.triangles += own;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

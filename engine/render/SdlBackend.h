@@ -41,9 +41,15 @@ class SdlBackend : public RenderBackend {
     int64_t lastFrame = 0;
   };
   void EvictStale();
-  // Triangles of one batch, clipped to the target: SDL's software rasteriser misbehaves on
-  // triangles that reach far outside it.
-  void ClipBatch(const DrawList& list, const struct DrawBatch& b);
+  // Triangles (`count` indices into clipVerts_), clipped to the target and added to clipIndices_:
+  // SDL's software rasteriser misbehaves on triangles that reach far outside it. `strip` (or null)
+  // marks, per triangle, the soft-edge strips; returns the number of other triangles added.
+  int ClipTriangles(const int* indices, int count, const uint8_t* strip);
+  // Anti-aliasing: a one-pixel strip fading to clear outside every outer edge of a batch's
+  // triangles (edges no other triangle of the batch shares). Sets featherIndices_ to the batch's
+  // triangles with each one's strips right after it (flagged in stripFlags_); strip corners go
+  // into clipVerts_. `texW` x `texH`: the batch's picture size in texels.
+  void Feather(const int* indices, int count, int texW, int texH);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen only
@@ -53,6 +59,11 @@ class SdlBackend : public RenderBackend {
   std::unordered_map<uint64_t, Entry> textures_;
   std::vector<SDL_Vertex> clipVerts_;
   std::vector<int> clipIndices_;
+  std::vector<int> featherIndices_;
+  std::vector<uint8_t> stripFlags_;
+  struct EdgeUse;
+  std::vector<EdgeUse> edges_;
+  std::vector<std::pair<uint64_t, Vector2>> outward_;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@ void UILabel::Reflect(TypeBuilder<UILabel>& t) {
       .Property("alignment", &UILabel::Alignment, &UILabel::SetAlignment)
       .Property("maxWidth", &UILabel::MaxWidth, &UILabel::SetMaxWidth)
       .Property("supportEncoding", &UILabel::SupportEncoding, &UILabel::SetSupportEncoding)
+      .Property("effectStyle", &UILabel::EffectStyle, &UILabel::SetEffectStyle)
+      .Property("effectColor", &UILabel::EffectColor, &UILabel::SetEffectColor)
+      .Property("effectDistance", &UILabel::EffectDistance, &UILabel::SetEffectDistance)
       .Method("SetText", &UILabel::SetText);
 }
 
@@ -50,7 +53,69 @@ void UILabel::SetSupportEncoding(bool on) {
   dirty_ = true;
 }
 
+void UILabel::SetEffectStyle(UILabelEffect e) {
+  if (e == effect_) return;
+  effect_ = e;
+  dirty_ = true;
+}
+
+void UILabel::SetEffectColor(Color c) {
+  if (c == effectColor_) return;
+  effectColor_ = c;
+  dirty_ = true;
+}
+
+void UILabel::SetEffectDistance(int d) {
+  d = std::clamp(d, 0, 16);
+  if (d == effectDistance_) return;
+  effectDistance_ = d;
+  dirty_ = true;
+}
+
 namespace {
+// The glyphs (white, coverage in alpha) over their outline or shadow in `color`, on a picture
+// grown by `d` on every side the effect reaches.
+std::shared_ptr<Texture> WithEffect(const Texture& text, UILabelEffect effect, Color color, int d) {
+  const int w = text.Width(), h = text.Height();
+  const int padL = effect == UILabelEffect::Outline ? d : 0, padT = padL, padR = d, padB = d;
+  const int W = w + padL + padR, H = h + padT + padB;
+  const uint8_t* src = text.Pixels().data();
+  auto glyph = [&](int x, int y) -> float {  // coverage at a pixel of the grown picture
+    x -= padL;
+    y -= padT;
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : src[(size_t(y) * w + x) * 4 + 3] / 255.0f;
+  };
+  auto out = std::make_shared<Texture>(W, H);
+  uint8_t* px = out->Data();
+  const float r = float(d) + 0.5f;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      float a = glyph(x, y), e = 0;
+      if (effect == UILabelEffect::Shadow) {
+        e = glyph(x - d, y - d);
+      } else {
+        // Dilation by a disc, soft over its last half pixel.
+        for (int dy = -d; dy <= d && e < 1; ++dy)
+          for (int dx = -d; dx <= d; ++dx) {
+            float k = Mathf::Clamp01(r - std::sqrt(float(dx * dx + dy * dy)));
+            if (k > 0) e = std::max(e, glyph(x + dx, y + dy) * k);
+          }
+      }
+      e *= color.a;
+      const float alpha = a + e * (1 - a);
+      uint8_t* o = px + (size_t(y) * W + x) * 4;
+      auto channel = [&](float c) { return uint8_t(std::lround(alpha > 0 ? Mathf::Clamp01((a + c * e * (1 - a)) / alpha) * 255 : 0)); };
+      o[0] = channel(color.r);
+      o[1] = channel(color.g);
+      o[2] = channel(color.b);
+      o[3] = uint8_t(std::lround(alpha * 255));
+    }
+  }
+  out->MarkChanged();
+  out->SetName(text.Name() + "+effect");
+  return out;
+}
+
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Length of a markup tag at `i` (0 when the bracket is plain text); a colour code fills `color`.
@@ -116,6 +181,7 @@ void UILabel::UpdateGeometry() {
     return;
   }
   texture_ = TextRenderer::Render(shown, style);
+  if (effect_ != UILabelEffect::None && effectDistance_ > 0) texture_ = WithEffect(*texture_, effect_, effectColor_, effectDistance_);
   SetDimensions(texture_->Width(), texture_->Height());
 }
 

@@ -5,6 +5,10 @@
 // Markup (`supportEncoding`, on by default): "[RRGGBB]" / "[RRGGBBAA]" set a colour (the first one
 // tints the whole text), "[-]" ends it, and [b] [i] [u] [s] [sub] [sup] [c] [url=...] with their
 // closing tags are removed. With markup off every character is shown as it stands (feed texts).
+//
+// An effect keeps text readable on any background: `effectStyle` Outline rings every glyph with
+// `effectColor` `effectDistance` pixels wide, Shadow puts a copy that far down and right. Both are
+// part of the text's picture (which grows by the distance) and take the widget's tint like the text.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 namespace engine {
 
 enum class UILabelAlignment { Left = 0, Center = 1, Right = 2 };
+enum class UILabelEffect { None = 0, Shadow = 1, Outline = 2 };
 
 class UILabel : public UIWidget {
   ENGINE_COMPONENT(UILabel, UIWidget)
@@ -31,6 +36,14 @@ class UILabel : public UIWidget {
   void SetMaxWidth(int w);
   bool SupportEncoding() const { return supportEncoding_; }
   void SetSupportEncoding(bool on);
+  UILabelEffect EffectStyle() const { return effect_; }
+  void SetEffectStyle(UILabelEffect e);
+  Color EffectColor() const { return effectColor_; }
+  void SetEffectColor(Color c);
+  int EffectDistance() const { return effectDistance_; }
+  void SetEffectDistance(int d);
+  // The colour a markup code gives the whole text (white without one).
+  Color MarkupTint() const { return tint_; }
 
   // The text as drawn (markup removed when it is on).
   std::string ProcessedText() const;
@@ -53,6 +66,9 @@ class UILabel : public UIWidget {
   UILabelAlignment alignment_ = UILabelAlignment::Left;
   int maxWidth_ = 0;
   bool supportEncoding_ = true;
+  UILabelEffect effect_ = UILabelEffect::None;
+  Color effectColor_ = Color::Black();
+  int effectDistance_ = 2;
   bool dirty_ = true;
   std::shared_ptr<Texture> texture_;
   Color tint_ = Color::White();

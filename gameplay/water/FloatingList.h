@@ -9,9 +9,19 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace game {
+
+// A point fixed to `body`'s object, read from the transforms (`drawn`), moved onto the body's
+// simulated pose. Interpolated bodies are drawn up to a step behind the simulation; a buoyancy
+// force taken from the drawn pose lags the motion it pushes and feeds the bobbing it should damp.
+inline engine::Vector2 OnSimulatedPose(const engine::Rigidbody2D& body, engine::Vector3 drawn) {
+  const engine::Transform* t = body.GetTransform();
+  const engine::Vector3 local = t->Rotation().Inverse() * (drawn - t->Position());
+  return body.GetRelativePoint({local.x, local.y});
+}
 
 template <class Marker>
 class FloatingList {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -169,17 +170,19 @@ bool Water::Build() {
     _Vertices[2 * i] = {_NodeXs[i], _Bottoms[i], 0};
     _Vertices[2 * i + 1] = {_NodeXs[i], _NodeYs[i], 0};
   }
-  SetUpRunTime();
+  SetUpRunTime(false);
   if (mesh_) mesh_->SetName("WaterMesh");
   if (auto* r = renderer_.Get(); r && waterMaterial) r->SetSharedMaterial(waterMaterial);
 
-  // One detector per segment, just under the still surface.
-  for (int e = 0; e < E; ++e) {
+  // The detector band just under the still surface: each segment's stretch reaches from its rest
+  // height down by one unit. One trigger over all of it; the detector works out the segments.
+  const auto [lowTop, highTop] = std::minmax_element(_Tops.begin(), _Tops.end());
+  {
     GameObject* go = GameObject::Create(kDetectorName, GetTransform());
-    Transform* t = go->GetTransform();
-    t->SetLocalPosition({-w / 2 + w * (static_cast<float>(e) + 0.5f) / static_cast<float>(E), _Tops[e] - 0.5f, 0});
-    t->SetLocalScale({w / static_cast<float>(E), 1, 1});
-    go->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    auto* band = go->AddComponent<engine::BoxCollider2D>();
+    band->SetIsTrigger(true);
+    band->SetSize({w, *highTop - *lowTop + 1.0f});
+    band->SetOffset({0, (*highTop + *lowTop - 1.0f) / 2});
     go->AddComponent<WaterDetector>();
   }
 
@@ -187,7 +190,8 @@ bool Water::Build() {
   if (_IdleWaveNum * 10 <= n) {
     const float dt = static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime);
     window_ = {0, n};
-    for (int step = 0; step < kSettleSteps; ++step) StepSurface(dt, false);
+    // Only the last step's surface is kept as vertices; the mesh takes them once below.
+    for (int step = 0; step < kSettleSteps; ++step) StepSurface(dt, false, step + 1 == kSettleSteps ? Output::Vertices : Output::None);
     // A water that only animates needs no crossings reported.
     if (_Type == WaterMode::Animation) DestroyDetectors();
   }
@@ -196,7 +200,7 @@ bool Water::Build() {
   return true;
 }
 
-void Water::SetUpRunTime() {
+void Water::SetUpRunTime(bool writeMesh) {
   const int n = NodeCount();
   gravity_ = WaterMath::GravityMagnitude();
   push_.assign(static_cast<size_t>(n), 0.0f);
@@ -207,7 +211,11 @@ void Water::SetUpRunTime() {
   if (!renderer) renderer = GetGameObject()->AddComponent<engine::MeshRenderer>();
   renderer_ = renderer;
   mesh_ = filter->GetMesh();
-  WriteMesh(true);
+  if (writeMesh) WriteMesh(true);
+  detector_ = nullptr;
+  for (Transform* child : GetTransform()->Children())
+    if (child->GetGameObject()->Name() == kDetectorName)
+      if (auto* d = child->GetGameObject()->GetComponent<WaterDetector>()) detector_ = d;
   FindCamera();
   spacing_ = n > 1 ? _NodeXs[1] - _NodeXs[0] : 0.0f;
   const float half = spacing_ * static_cast<float>(_MaxActiveNodes) / 2.0f;
@@ -235,6 +243,23 @@ void Water::WriteMesh(bool full) {
   if (!mesh_) return;
   const int n = NodeCount();
   const bool crest = crestWidth > 0;
+  if (!full) {
+    // Only the window moved: rewrite its stretch of the body and of the crest band.
+    const WaterMath::NodeWindow w = window_;
+    if (w.first >= w.end || mesh_->Vertices().size() != (crest ? 4u : 2u) * static_cast<size_t>(n)) return;
+    const size_t first = 2 * static_cast<size_t>(w.first), count = 2 * static_cast<size_t>(w.end - w.first);
+    mesh_->SetVertices(first, std::span<const Vector3>(_Vertices).subspan(first, count));
+    if (crest) {
+      crestScratch_.clear();
+      for (int i = w.first; i < w.end; ++i) {
+        const Vector3 surface = _Vertices[2 * static_cast<size_t>(i) + 1];
+        crestScratch_.push_back({surface.x, surface.y - crestWidth, 0});
+        crestScratch_.push_back(surface);
+      }
+      mesh_->SetVertices(2 * static_cast<size_t>(n) + first, crestScratch_);
+    }
+    return;
+  }
   std::vector<Vector3> vertices(_Vertices.begin(), _Vertices.end());
   if (crest) {
     vertices.reserve(4 * static_cast<size_t>(n));
@@ -244,7 +269,7 @@ void Water::WriteMesh(bool full) {
       vertices.push_back(surface);
     }
   }
-  if (full) {
+  {
     // Geometry that does not move: texture coordinates, colours and triangles.
     mesh_->Clear();
     mesh_->SetVertices(std::move(vertices));
@@ -284,8 +309,6 @@ void Water::WriteMesh(bool full) {
     }
     mesh_->SetUvs(std::move(uvs));
     mesh_->SetColors(std::move(colors));
-  } else {
-    mesh_->SetVertices(std::move(vertices));
   }
 }
 
@@ -299,16 +322,18 @@ void Water::StepIdleWaves(float dt) {
   for (int i = 0; i < _IdleWaveNum; ++i) push_[at + i * k] -= _IdleWaveForce;
 }
 
-void Water::StepSurface(float dt, bool spread) {
+void Water::StepSurface(float dt, bool spread, Output output) {
   StepIdleWaves(dt);
   WaterMath::SpringStep(_NodeYs, _Velocities, _Accelerations, _Tops, push_, window_, _Tension, _Damping);
   if (spread) WaterMath::SpreadWindowed(_NodeYs, _Velocities, spreadLeft_, spreadRight_, window_, _Spread, kSpreadPasses);
-  for (int j = window_.first; j < window_.end; ++j) {
-    _Vertices[2 * j] = {_NodeXs[j], _Bottoms[j], 0};
-    _Vertices[2 * j + 1] = {_NodeXs[j], _NodeYs[j], 0};
+  if (output != Output::None) {
+    for (int j = window_.first; j < window_.end; ++j) {
+      _Vertices[2 * j] = {_NodeXs[j], _Bottoms[j], 0};
+      _Vertices[2 * j + 1] = {_NodeXs[j], _NodeYs[j], 0};
+    }
   }
   // With the camera far away nothing moved, and the mesh is left alone.
-  if (window_.first < window_.end) WriteMesh(false);
+  if (output == Output::Mesh && window_.first < window_.end) WriteMesh(false);
   // After the mesh took this step's heights: the next step starts from pinned edges.
   WaterMath::PinEdges(_NodeYs, _Tops);
 }
@@ -319,7 +344,9 @@ void Water::FixedUpdate() {
   Transform* cam = camera_.Get();
   const float camX = cam ? GetTransform()->InverseTransformPoint(cam->Position()).x : 0.0f;
   window_ = WaterMath::ActiveWindow(cam != nullptr, camX, left_, right_, n, _MaxActiveNodes, _NodeXs.front(), spacing_);
-  StepSurface(static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime), true);
+  // Crossings of the last step splash before the springs move the surface on.
+  if (WaterDetector* detector = detector_.Get()) detector->Sweep();
+  StepSurface(static_cast<float>(engine::Engine::Current().Time().fixedDeltaTime), true, Output::Mesh);
   if (_UseFloatingPhysics && _Type == WaterMode::Interaction) ApplyBuoyancy();
 }
 
@@ -333,7 +360,7 @@ void Water::ApplyBuoyancy() {
     FloatingObjectQ* marker = entry.marker.Get();
     WaterMath::BuoyancyInput in;
     in.surfaceY = surface;
-    in.bottomY = marker->GetWorldCenter().y - marker->_Size.y / 2;
+    in.bottomY = OnSimulatedPose(*body, marker->GetWorldCenter()).y - marker->_Size.y / 2;
     in.sinkDepth = marker->_SinikDepth;
     in.sway = marker->useSway ? WaterMath::Sway(marker->_SwayRange, marker->_SwaySpeed, now) : 0.0f;
     in.boxHeight = marker->_Size.y;

@@ -4,11 +4,14 @@
 // water's own trigger are held up by buoyancy with drag. Only the nodes within a window around the
 // main camera are simulated, so one long water can span a whole level.
 //
-// Build() lays out nodes, mesh, colliders and detectors from the designer fields. A water read from
-// a scene without its node arrays is built when it is created; a copy of a built water keeps its own.
+// Build() lays out nodes, mesh, colliders and the detector band from the designer fields. A water
+// read from a scene without its node arrays is built when it is created; a copy of a built water
+// keeps its own.
 //
-// Every physics step: active window, idle waves, springs, spread, mesh update with the edges pinned,
-// then buoyancy (Interaction mode with floating physics on).
+// Every physics step: active window, the detector's crossings of the last step, idle waves, springs,
+// spread, mesh update with the edges pinned, then buoyancy (Interaction mode with floating physics
+// on). Only the window's stretch of the mesh is rewritten, and the renderer draws only what is in
+// view, so a frame costs the same on a short water and on a level-long one.
 #pragma once
 #include <memory>
 #include <vector>
@@ -43,7 +46,7 @@ class Water : public WaterSurface {
   // The fewest segments a water may have: the edge pinning holds six nodes at each end.
   static constexpr int kMinEdgeCount = 11;
 
-  // Lays out nodes, mesh, colliders and "Trigger" detector children from the fields, replacing any
+  // Lays out nodes, mesh, colliders and the "Trigger" detector child from the fields, replacing any
   // earlier build, then settles 60 steps of idle waves into the stored surface. Refuses (with a log
   // line, leaving the water unbuilt) an `_EdgeCount` below kMinEdgeCount or a width that is not
   // positive. Deterministic.
@@ -111,11 +114,14 @@ class Water : public WaterSurface {
   float _AngularDrag = 0.1f;
 
  private:
-  void SetUpRunTime();
+  // `writeMesh` false leaves the mesh for a later call (Build makes it once it has settled).
+  void SetUpRunTime(bool writeMesh = true);
   void FindCamera();
   void DestroyDetectors();
   void StepIdleWaves(float dt);
-  void StepSurface(float dt, bool spread);
+  // What a step writes out of the moved window: nothing, the stored vertices, or those and the mesh.
+  enum class Output { None, Vertices, Mesh };
+  void StepSurface(float dt, bool spread, Output output);
   void WriteMesh(bool full);
   void ApplyBuoyancy();
   void MakeSplashEffect(int node, const WaterMath::SplashStrength& s);
@@ -127,6 +133,8 @@ class Water : public WaterSurface {
   engine::Ref<engine::MeshRenderer> renderer_;
   std::shared_ptr<engine::Mesh> mesh_;
   engine::Ref<engine::Transform> camera_;
+  engine::Ref<WaterDetector> detector_;
+  std::vector<engine::Vector3> crestScratch_;
   FloatingList<FloatingObjectQ> floating_;
   WaterMath::NodeWindow window_;
   WaterMath::IdleWaveState idle_;

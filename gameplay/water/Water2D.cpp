@@ -137,6 +137,7 @@ void Water2D::Awake() {
   vertices_ = mesh_->Vertices();
   h0_ = static_cast<int>(vertices_.size() / 2);
   const float rest = vertices_.back().y;
+  level_ = rest;
   nodes_.assign(static_cast<size_t>(n), WaterNode{});
   for (int i = 0; i < n; ++i) nodes_[i] = WaterNode{rest, rest, 0, this, i};
   if (auto* line = line_.Get()) line->SetPositionCount(static_cast<int>(vertices_.size()) - h0_);
@@ -215,13 +216,15 @@ void Water2D::FixedUpdate() {
 void Water2D::ApplyBuoyancy() {
   floating_.DropDead();
   if (floating_.Count() == 0) return;
-  const float surface = GetTransform()->TransformPoint({m_Size.x / 2, m_Size.y / 2, 0}).y;
+  // The still surface at the current level: after SetWaterLevel the trigger ends there, and a lift
+  // measured at the old top would push bodies out of it and let them fall back for ever.
+  const float surface = GetTransform()->TransformPoint({m_Size.x / 2, level_, 0}).y;
   for (const auto& entry : floating_.Entries()) {
     engine::Rigidbody2D* body = entry.body.Get();
     FloatingObject2DQ* marker = entry.marker.Get();
     WaterMath::BuoyancyInput in;
     in.surfaceY = surface;
-    in.bottomY = marker->GetWorldCenter().y - marker->m_Size.y / 2;
+    in.bottomY = OnSimulatedPose(*body, marker->GetWorldCenter()).y - marker->m_Size.y / 2;
     in.sinkDepth = marker->m_SinikDepth;
     in.boxHeight = marker->m_Size.y;
     in.mass = body->Mass();
@@ -283,6 +286,7 @@ void Water2D::SplashImpl(Vector3 p, float push, float radius, bool emit, bool so
 }
 
 void Water2D::SetWaterLevel(float level) {
+  level_ = level;
   for (auto& node : nodes_) node.targetHeight = level;
   if (auto* box = box_.Get()) {
     box->SetSize({m_Size.x, m_Size.y * 0.5f + level});

@@ -53,8 +53,11 @@ class Water2D : public WaterSurface {
   // (k + 1)). With `emit`, splash particles come out there. Any splash sound plays once.
   void Splash(engine::Vector3 p, float push, float radius, bool emit);
   void Ripple(engine::Vector3 worldPosition, float width, float strength, bool effects) override;
-  // Moves the rest height of every node to `level` (local y) and resizes the trigger box to match.
+  // Moves the rest height of every node to `level` (local y) and resizes the trigger box to match;
+  // buoyancy measures the surface at the new level from the next step.
   void SetWaterLevel(float level);
+  // Local y of the still surface (the top edge at rest until SetWaterLevel moves it).
+  float WaterLevel() const { return level_; }
 
   const std::vector<WaterNode>& Nodes() const { return nodes_; }
   const FloatingList<FloatingObject2DQ>& Floating() const { return floating_; }
@@ -108,6 +111,7 @@ class Water2D : public WaterSurface {
   engine::Ref<engine::BoxCollider2D> box_;
   engine::Ref<engine::LineRenderer> line_;
   float gravity_ = 9.81f;
+  float level_ = 0;
   WaterMath::IdleWaveState idle_;
   std::vector<float> spreadLeft_, spreadRight_;
   FloatingList<FloatingObject2DQ> floating_;

@@ -1,5 +1,6 @@
 // The boat test scene played from taps alone: the boat floats, a tap right of it sails it right, it
-// coasts into the stage trigger, is taken to the mark, braked there and handed back.
+// coasts into the stage trigger, is taken to the mark, braked there and handed back. Left alone it
+// rides its water, and the screen edges hold it in view.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +11,16 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/DianCiPaoShipScript.h"
 #include "gameplay/steering/TriggerEnterTargetPos.h"
+#include "gameplay/water/FloatingObjectQ.h"
+#include "gameplay/water/Water.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -108,6 +115,88 @@ TEST_F(BoatSceneTest, TheLeftEdgeStopsTheBoatDrivingLeft) {
   engine::Input::InjectTap({BoatScreenX() + 300, 300}, 0, 2);
   Step(3);
   EXPECT_EQ(ship_->GetCarState(), CarState::MoveRight) << "right still drives";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The highest point of the water's drawn surface between world x `left` and `right`.
+float DrawnSurfaceTop(const Water& water, float left, float right) {
+  const engine::Mesh* mesh = water.GetComponent<engine::MeshFilter>()->SharedMesh().get();
+  const auto& vertices = mesh->Vertices();
+  float top = -1e9f;
+  for (int i = 0; i < water.NodeCount(); ++i) {
+    const engine::Vector3 p = water.GetTransform()->TransformPoint(vertices[2 * static_cast<size_t>(i) + 1]);
+    if (p.x >= left && p.x <= right) top = std::max(top, p.y);
+  }
+  return top;
+}
+
+TEST_F(BoatSceneTest, ThePierAtTheRightEndKeepsTheBoatOnScreen) {
+  engine::GameObject* pier = engine::GameObject::Find("RightLimit");
+  ASSERT_NE(pier, nullptr);
+  const float pierX = pier->GetTransform()->Position().x;
+  Water* water = engine::FindObjectOfType<Water>();
+  ASSERT_NE(water, nullptr);
+  ASSERT_LT(pierX, water->GetTransform()->TransformPoint({water->_Size.x / 2, 0, 0}).x) << "the pier stands in the water";
+  engine::GameObject* hull = engine::GameObject::Find("Hull");
+  ASSERT_NE(hull, nullptr);
+  auto* hullSprite = hull->GetComponent<engine::SpriteRenderer>();
+  engine::Camera* camera = engine::Camera::Main();
+  const float screenWidth = static_cast<float>(E().ScreenWidth());
+
+  // Hold the finger right of the boat, again and again, well past the time the trip takes.
+  float farthest = 0, rightmostOnScreen = 0;
+  for (int hold = 0; hold < 16; ++hold) {
+    engine::Input::InjectTap({BoatScreenX() + 300, 300}, 0, 100);
+    for (int frame = 0; frame < 110; ++frame) {
+      Step();
+      engine::Bounds drawn;
+      ASSERT_TRUE(hullSprite->GetWorldBounds(drawn));
+      farthest = std::max(farthest, drawn.max.x);
+      rightmostOnScreen = std::max(rightmostOnScreen, camera->WorldToScreenPoint(drawn.max).x);
+    }
+  }
+  EXPECT_GT(farthest, pierX - 3) << "the boat sailed all the way to the pier";
+  EXPECT_LT(farthest, pierX) << "the pier stops the bow";
+  EXPECT_LT(rightmostOnScreen, screenWidth) << "the bow stays in view";
+  EXPECT_NEAR(ship_->GetTransform()->Position().y, 6.7f, 0.5f) << "still afloat";
+  EXPECT_LT(std::fabs(WaterMath::SignedAngle(ship_->ShipBody->Rotation())), 20) << "still upright";
+}
+
+TEST_F(BoatSceneTest, AnIdleBoatRidesItsWaterAndItsHullStaysInSight) {
+  Water* water = engine::FindObjectOfType<Water>();
+  ASSERT_NE(water, nullptr);
+  engine::GameObject* hull = engine::GameObject::Find("Hull");
+  ASSERT_NE(hull, nullptr);
+  auto* hullSprite = hull->GetComponent<engine::SpriteRenderer>();
+  auto* marker = ship_->GetComponent<FloatingObjectQ>();
+  ASSERT_NE(marker, nullptr);
+  // How deep the hull rests below the still surface.
+  const float draft = marker->_Density * marker->_Size.y + marker->_SinikDepth;
+  ASSERT_GT(draft, 0.05f);
+
+  float leastFreeboard = 1e9f, fastestBob = 0;
+  int worstFrame = -1;
+  for (int frame = 1; frame <= 1200; ++frame) {
+    Step();
+    engine::Bounds drawn;
+    ASSERT_TRUE(hullSprite->GetWorldBounds(drawn));
+    // Water drawn in front of the hull may wash over its waterline, never over the whole hull: at
+    // least the draft's height of hull shows above the surface across its whole length.
+    const float freeboard = drawn.max.y - DrawnSurfaceTop(*water, drawn.min.x, drawn.max.x);
+    if (freeboard < leastFreeboard) {
+      leastFreeboard = freeboard;
+      worstFrame = frame;
+    }
+    if (frame > 600) fastestBob = std::max(fastestBob, std::fabs(ship_->ShipBody->Velocity().y));
+  }
+  EXPECT_GE(leastFreeboard, draft) << "the surface rose over the hull in frame " << worstFrame;
+  EXPECT_LT(fastestBob, 0.3f) << "the idle boat keeps bobbing instead of settling";
+  EXPECT_EQ(ship_->GetCarState(), CarState::Inertia);
 }
 
 }  // namespace

@@ -100,6 +100,21 @@ TEST_F(MgrToolTest, IntervalTimerStrictComparisonAndDroppedOvershoot) {
   EXPECT_EQ(got.size(), 2u);
 }
 
+TEST_F(MgrToolTest, AHitchCountsWholeForIntervalTimersAsForRealTimeDelays) {
+  auto* clock = dynamic_cast<engine::VirtualClock*>(&E().GetClock());
+  ASSERT_NE(clock, nullptr);
+  auto* owner = GameObject::Create("Owner");
+  int fired = 0, delayed = 0;
+  tool_->AddIntervalTimer(owner, [&] { ++fired; }, 1.0f, 1.0f);
+  tool_->DelayCall(1.0f, [&] { ++delayed; }, true);
+  Step();
+  clock->Advance(5.0);  // a 5 s hitch; the frame's capped duration is only 1/3 s
+  Step(2);
+  EXPECT_EQ(delayed, 1);
+  EXPECT_EQ(fired, 1) << "one firing for the hitch: the overshoot is dropped";
+  EXPECT_NEAR(E().Time().realDeltaTime, 1.0 / 60.0, 1e-9);
+}
+
 TEST_F(MgrToolTest, ATimerWhoseOwnerDiedIsRemovedWithoutFiring) {
   auto* owner = GameObject::Create("Owner");
   int fired = 0;

@@ -175,6 +175,20 @@ TEST_F(LevelTest, AStoppedClockFreezesTheWaitsAndTheFades) {
   EXPECT_EQ(E().Scenes().ActiveSceneName(), "next");
 }
 
+TEST_F(LevelTest, TheOldSceneIsTornDownUnderAFullyWhiteScreen) {
+  for (LevelLoadType type : {LevelLoadType::FadeAsync, LevelLoadType::LoadingFadeAsync, LevelLoadType::LoadingCacheStreamFadeAsync}) {
+    UseMode(0);
+    std::vector<float> atCleanup;
+    MgrLevel::StepTrace() = [&](const std::string& s) {
+      if (s == "cleanup") atCleanup.push_back(FadeScene::Instance()->Alpha());
+    };
+    ASSERT_TRUE(level_->LoadLevel("next", 0, type));
+    RunLoad("next");
+    ASSERT_FALSE(atCleanup.empty()) << int(type);
+    EXPECT_EQ(atCleanup.front(), 1.0f) << "type " << int(type) << ": the fade is complete within the 0.3 s wait";
+  }
+}
+
 TEST_F(LevelTest, TypeNineStaysWhiteUntilTheNewSceneFadesIn) {
   UseMode(0);
   std::ofstream(assets_->Path() / "Scenes" / "fadein.json") << R"({"objects": [{"name": "F", "components": [{"type": "FadeInScript"}]}]})";
@@ -251,7 +265,15 @@ TEST_F(FaderTest, FadeFromWhiteWhileClearFlashesWhiteThenClears) {
   FadeScene::FadeFromWhite();
   EXPECT_EQ(FadeScene::Instance()->Alpha(), 1.0f);
   EXPECT_LT(AlphaAfter(1), 1.0f);
-  EXPECT_EQ(AlphaAfter(25), 0.0f) << "a full fade takes a third of a second";
+  EXPECT_EQ(AlphaAfter(25), 0.0f) << "a full fade takes a quarter of a second";
+}
+
+TEST_F(FaderTest, FadeToWhiteIsCompleteAtThreeTenthsOfASecond) {
+  FadeScene::Clear();
+  Step();
+  FadeScene::FadeToWhite();
+  StepSeconds(0.3);
+  EXPECT_EQ(FadeScene::Instance()->Alpha(), 1.0f);
 }
 
 TEST_F(FaderTest, FadeToWhiteOnAStoppedClockStaysClear) {

@@ -143,6 +143,8 @@ class InputSettingsTest : public EngineTest {
   void Configure(EngineOptions& o) override {
     o.settings["tap.0"] = "3:40:50";
     o.settings["tap.1"] = "oops";
+    o.settings["tap.2"] = "10:5:6:4";  // held for four frames
+    o.settings["tap.3"] = "1:5:6:0";   // a hold of no frames is refused
   }
 };
 
@@ -156,6 +158,14 @@ TEST_F(InputSettingsTest, TapSettingGoesDownAtItsFrameAndUpTwoFramesLater) {
   EXPECT_EQ(seen, (std::vector<P>{{3, TouchPhase::Began}, {4, TouchPhase::Stationary}, {5, TouchPhase::Ended}}));
   EXPECT_EQ(Input::MousePosition(), (Vector3{40, 50, 0}));
   EXPECT_TRUE(log_->Contains("tap.1"));
+  EXPECT_TRUE(log_->Contains("tap.3"));
+  seen.clear();
+  for (int i = 0; i < 10; ++i) {
+    Step();
+    for (auto& t : Input::Touches()) seen.push_back({E().FrameCount(), t.phase});
+  }
+  EXPECT_EQ(seen.front(), (P{10, TouchPhase::Began}));
+  EXPECT_EQ(seen.back(), (P{14, TouchPhase::Ended}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "RenderTestSupport.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -96,6 +98,85 @@ TEST_F(RenderersTest, MeshWithVertexColoursAndBadIndexesIsDrawnSafely) {
   mr->SetSortingOrder(-5);
   Step();
   EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), Color::Red()));
+}
+
+// A strip 1,000 units long (two triangles every half unit), blue along its bottom edge at y -2 and
+// white along its top at y 2; the triangles come in order or shuffled.
+std::shared_ptr<Mesh> LongStrip(bool shuffled) {
+  const int segments = 2000;
+  std::vector<Vector3> vertices;
+  std::vector<Color> colors;
+  for (int i = 0; i <= segments; ++i) {
+    const float x = -500 + i * 0.5f;
+    vertices.push_back({x, -2, 0});
+    vertices.push_back({x, 2, 0});
+    colors.push_back(Color::Blue());
+    colors.push_back(Color::White());
+  }
+  std::vector<std::array<int, 6>> quads;
+  for (int e = 0; e < segments; ++e) {
+    const int v = 2 * e;
+    quads.push_back({v, v + 1, v + 3, v + 3, v + 2, v});
+  }
+  if (shuffled)
+    for (size_t i = 0; i < quads.size(); ++i) std::swap(quads[i], quads[(i * 7919) % quads.size()]);
+  std::vector<int> triangles;
+  for (const auto& q : quads) triangles.insert(triangles.end(), q.begin(), q.end());
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetColors(std::move(colors));
+  mesh->SetTriangles(std::move(triangles));
+  return mesh;
+}
+
+TEST_F(RenderersTest, ALongMeshDrawsThePartInViewWithoutGaps) {
+  for (bool shuffled : {false, true}) {
+    Restart();
+    MakeMainCamera();
+    GameObject* go = GameObject::Create("long water");
+    auto mesh = LongStrip(shuffled);
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>();
+    // The view is about 29 units across: some 60 of the 2,000 segments.
+    for (float cameraX : {0.0f, 400.0f, -497.0f}) {
+      Camera::Main()->GetTransform()->SetPosition({cameraX, 0, -14});
+      Step();
+      const float halfWidth = 14.0f * std::tan(30.0f * Mathf::Deg2Rad) * 16.0f / 9.0f;
+      for (float dx : {-halfWidth + 0.05f, -3.3f, 0.0f, 7.1f, halfWidth - 0.05f}) {
+        const float x = cameraX + dx;
+        if (x < -500) continue;
+        EXPECT_GT(PixelAtWorld({x, -1.9f, 0}).b, 0.9f) << "camera " << cameraX << ", x " << x << (shuffled ? ", shuffled" : "");
+        EXPECT_GT(PixelAtWorld({x, 1.9f, 0}).r, 0.9f) << "camera " << cameraX << ", x " << x << (shuffled ? ", shuffled" : "");
+      }
+    }
+  }
+}
+
+TEST_F(RenderersTest, RewritingPartOfAMeshMovesItsBoundsAndWhatIsDrawn) {
+  GameObject* go = GameObject::Create("long water");
+  auto mesh = LongStrip(false);
+  go->AddComponent<MeshFilter>()->SetMesh(mesh);
+  go->AddComponent<MeshRenderer>();
+  Step();
+  EXPECT_FLOAT_EQ(mesh->GetBounds().max.y, 2);
+  EXPECT_LT(PixelAtWorld({1, 3, 0}).r, 0.1f) << "background above the strip";
+  // Lift the top points of nodes 1000 to 1005 (x 0 to 2.5; vertices 2000 to 2011) to y 3.5.
+  std::vector<Vector3> lifted;
+  for (int i = 2000; i < 2012; ++i) lifted.push_back({-500 + (i / 2) * 0.5f, i % 2 ? 3.5f : -2.0f, 0});
+  const uint32_t before = mesh->Version();
+  mesh->SetVertices(2000, lifted);
+  EXPECT_NE(mesh->Version(), before);
+  EXPECT_EQ(mesh->Vertices()[2001].y, 3.5f);
+  EXPECT_EQ(mesh->Vertices()[2013].y, 2);
+  EXPECT_FLOAT_EQ(mesh->GetBounds().max.y, 3.5f);
+  EXPECT_FLOAT_EQ(mesh->RangeBounds(2000, 2012).max.y, 3.5f);
+  EXPECT_FLOAT_EQ(mesh->RangeBounds(0, 200).max.y, 2) << "far from the change";
+  Step();
+  EXPECT_GT(PixelAtWorld({1, 3, 0}).r, 0.8f) << "the lifted part is drawn";
+  // Values past the end are dropped, not written out of the array.
+  mesh->SetVertices(mesh->Vertices().size() - 1, lifted);
+  EXPECT_EQ(mesh->Vertices().size(), 4002u);
+  EXPECT_FLOAT_EQ(mesh->Vertices().back().y, -2);
 }
 
 TEST_F(RenderersTest, ParticlesEmitByRateAndBurstAndDie) {
@@ -223,6 +304,23 @@ TEST_F(NullTargetTest, PreparesWithoutRasterising) {
   EXPECT_EQ(rm->LastStats().triangles, 6);
   Image img;
   EXPECT_FALSE(rm->ReadFrame(img));
+}
+
+// The null target prepares every triangle it is handed: a long mesh hands over the part in view.
+TEST_F(NullTargetTest, ALongMeshPreparesLittleMoreThanThePartInView) {
+  GameObject* cam = GameObject::Create("cam");
+  cam->AddComponent<Camera>();
+  GameObject* go = GameObject::Create("long water");
+  go->AddComponent<MeshFilter>()->SetMesh(LongStrip(false));
+  go->AddComponent<MeshRenderer>();
+  auto* rm = E().GetModule<RenderModule>();
+  // About 60 segments (120 of the 4,000 triangles) are in view, wherever the camera is.
+  for (float cameraX : {0.0f, 400.0f, -497.0f, 499.0f}) {
+    cam->GetTransform()->SetPosition({cameraX, 0, -14});
+    Step();
+    EXPECT_GE(rm->LastStats().triangles, 60) << cameraX;
+    EXPECT_LT(rm->LastStats().triangles, 400) << "camera " << cameraX << ": prepared far more than the view";
+  }
 }
 
 }  // namespace

@@ -29,6 +29,22 @@ class DestroyOnInvisible : public Behaviour {
 };
 ENGINE_REGISTER_COMPONENT(DestroyOnInvisible)
 
+// Brings a helper into view and makes a new renderer there when its own renderer shows.
+class BringFriendsOnVisible : public Behaviour {
+  ENGINE_COMPONENT(BringFriendsOnVisible, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<BringFriendsOnVisible>&) {}
+  void OnBecameVisible() override {
+    if (GameObject* f = friendObject.Get()) f->GetTransform()->SetPosition({1, 0, 0});
+    GameObject* made = GameObject::Create("made on visible");
+    made->GetTransform()->SetPosition({-1, 0, 0});
+    made->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  }
+  Ref<GameObject> friendObject;
+  std::shared_ptr<Sprite> sprite;
+};
+ENGINE_REGISTER_COMPONENT(BringFriendsOnVisible)
+
 namespace {
 
 class VisibilityTest : public EngineTest {
@@ -134,6 +150,27 @@ TEST_F(VisibilityTest, HandlerMayDestroyObjectsDuringThePass) {
   Step();
   Step();
   EXPECT_EQ(Render().Renderers().size(), 0u);
+}
+
+// The cameras reuse the visibility pass's culling, but not after its handlers changed the scene.
+TEST_F(VisibilityTest, RenderersMovedOrMadeByVisibilityHandlersAreDrawnThatFrame) {
+  GameObject* far = GameObject::Create("far");
+  far->GetTransform()->SetPosition({80, 0, 0});
+  far->AddComponent<SpriteRenderer>()->SetSprite(sprite_->GetSprite());
+  auto* bringer = sprite_->GetGameObject()->AddComponent<BringFriendsOnVisible>();
+  bringer->friendObject = far;
+  bringer->sprite = sprite_->GetSprite();
+  Step();
+  ASSERT_EQ(probe_->visible, 1);
+  const auto& drawn = Render().LastDrawOrder();
+  EXPECT_EQ(drawn.size(), 3u) << "the thing, its friend brought into view and the one made there";
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), far->GetComponent<SpriteRenderer>()), drawn.end());
+  // A quiet frame culls from the pass's answers: the same three.
+  Step();
+  EXPECT_EQ(Render().LastDrawOrder().size(), 3u);
+  far->GetTransform()->SetPosition({80, 0, 0});
+  Step();
+  EXPECT_EQ(Render().LastDrawOrder().size(), 2u) << "moved away again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
@@ -81,7 +82,7 @@ TEST_F(WidgetRenderTest, PanelDepthThenWidgetDepthDecideTheOrder) {
   Image img = Frame();
   EXPECT_TRUE(Near(At(img, 560, 360), Color::Blue()));   // only blue here
   EXPECT_TRUE(Near(At(img, 650, 360), Color::Red()));    // red's panel is above blue's deeper widget
-  EXPECT_TRUE(Near(At(img, 740, 360), Color::Green()));  // same panel, higher widget depth
+  EXPECT_TRUE(Near(At(img, 720, 360), Color::Green()));  // same panel, higher widget depth (clear of its soft edge)
 }
 
 TEST_F(WidgetRenderTest, PanelAlphaAndClippingReachThePixels) {
@@ -136,6 +137,39 @@ TEST_F(WidgetTest, MarkupIsRemovedOnlyWhenSupported) {
   EXPECT_EQ(label->ProcessedText(), "feed");
   label->SetSupportEncoding(false);
   EXPECT_EQ(label->ProcessedText(), "[ff0000]feed[-]");
+}
+
+TEST_F(WidgetTest, OutlineAndShadowRingTheGlyphsInTheEffectColour) {
+  if (!TextRenderer::Available()) GTEST_SKIP() << "fonts not installed";
+  GameObject* go = GameObject::Create("Label", root->GetTransform());
+  auto* label = go->AddComponent<UILabel>();
+  label->SetText("I");
+  label->SetFontSize(40);
+  const int w = label->TextTexture()->Width(), h = label->TextTexture()->Height();
+  // Each of the glyph's rows: the first and last covered pixel, and what lies just outside them.
+  auto px = [](const Texture& t, int x, int y) { return &t.Pixels()[(size_t(y) * t.Width() + x) * 4]; };
+  struct Case { UILabelEffect effect; int grow; };
+  for (Case c : {Case{UILabelEffect::Outline, 6}, Case{UILabelEffect::Shadow, 3}}) {
+    label->SetEffectStyle(c.effect);
+    label->SetEffectDistance(3);
+    label->SetEffectColor(Color{0.1f, 0.2f, 0.4f, 1});
+    const Texture& t = *label->TextTexture();
+    EXPECT_EQ(t.Width(), w + c.grow);
+    EXPECT_EQ(t.Height(), h + c.grow);
+    EXPECT_EQ(label->Width(), t.Width());
+    // The middle row: white glyph core, effect colour right of it (both effects reach there).
+    const int y = t.Height() / 2;
+    int right = -1;
+    for (int x = 0; x < t.Width(); ++x)
+      if (px(t, x, y)[3] == 255 && px(t, x, y)[0] == 255) right = x;
+    ASSERT_GE(right, 0) << "a white glyph core";
+    const uint8_t* ring = px(t, right + 2, y);
+    EXPECT_EQ(ring[3], 255);
+    EXPECT_NEAR(ring[0], 26, 3);
+    EXPECT_NEAR(ring[2], 102, 3);
+  }
+  label->SetEffectStyle(UILabelEffect::None);
+  EXPECT_EQ(label->TextTexture()->Width(), w);
 }
 
 TEST_F(WidgetTest, LabelWrapsAtItsMaxWidth) {

@@ -106,6 +106,31 @@ TEST_F(Water2DTest, SetWaterLevelMovesEveryRestHeightAndTheTrigger) {
   EXPECT_NEAR(TopOf(w, 50).y, 2, 0.02f);
 }
 
+TEST_F(Water2DTest, AFloatingBoxSettlesAtTheNewLevelAfterSetWaterLevel) {
+  Water2D* w = MakeWater2D([](Water2D& x) {
+    x.idleWaveForce = 0;
+    x.haveFloatingPhysics = true;
+  });
+  engine::Rigidbody2D* box = MakeBox("Box", {3, 5.5f});
+  box->GetGameObject()->AddComponent<FloatingObject2DQ>();  // density 0.5
+  StepSeconds(2);
+  ASSERT_TRUE(w->Floating().Contains(box));
+  w->SetWaterLevel(0);
+  EXPECT_FLOAT_EQ(w->WaterLevel(), 0);
+  // The trigger now ends at y 0; a lift still measured at the old top would throw the box out of
+  // it and let it fall back in for ever.
+  StepSeconds(30);
+  float low = 1e9f, high = -1e9f;
+  for (int i = 0; i < 300; ++i) {
+    Step();
+    low = std::min(low, Bottom(box));
+    high = std::max(high, Bottom(box));
+  }
+  EXPECT_TRUE(w->Floating().Contains(box));
+  EXPECT_NEAR(-low, 0.5f, 0.05f) << "resting half under the new level";
+  EXPECT_LT(high - low, 0.05f) << "still bobbing";
+}
+
 TEST_F(Water2DTest, WithoutMaterialItComplainsAndStaysStill) {
   Water2D* w = MakeConfigured<Water2D>("Water2D", {}, [](Water2D&) {});
   EXPECT_TRUE(log_->Contains("Please add water material"));

@@ -44,7 +44,7 @@ TEST_F(WaterTest, TooFewSegmentsAreRefusedWithAClearMessage) {
     });
     EXPECT_EQ(w->IsBuilt(), c.built) << c.edges;
     EXPECT_EQ(log_->Contains("needs at least 11 segments"), !c.built) << c.edges;
-    EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), c.built ? c.edges : 0) << c.edges;
+    EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), c.built ? 1 : 0) << c.edges;
     // An unbuilt water takes splashes and steps without harm.
     w->Splash(0, {0, -20});
     w->Ripple({0, 0, 0}, 1, -1, false);
@@ -76,19 +76,22 @@ TEST_F(WaterTest, BuildLaysOutNodesMeshTriggerAndDetectors) {
   EXPECT_EQ(mesh->Vertices()[2], (Vector3{-4.5f, -2, 0}));
   EXPECT_EQ(mesh->Vertices()[3], (Vector3{-4.5f, 2, 0}));
 
-  ASSERT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
-  Transform* first = w->GetTransform()->GetChild(0);
-  EXPECT_NEAR(first->LocalPosition().x, -4.75f, 1e-5f);
-  EXPECT_NEAR(first->LocalPosition().y, 1.5f, 1e-5f);
-  EXPECT_NEAR(first->LocalScale().x, 0.5f, 1e-5f);
-  auto* detector = first->GetGameObject()->GetComponent<WaterDetector>();
+  // One trigger band under the whole surface, one unit deep, however many segments there are.
+  ASSERT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 1);
+  Transform* band = w->GetTransform()->GetChild(0);
+  EXPECT_EQ(band->LocalPosition(), (Vector3{0, 0, 0}));
+  auto* bandBox = band->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(bandBox, nullptr);
+  EXPECT_TRUE(bandBox->IsTrigger());
+  EXPECT_EQ(bandBox->Size(), (Vector2{10, 1}));
+  EXPECT_EQ(bandBox->Offset(), (Vector2{0, 1.5f}));
+  auto* detector = band->GetGameObject()->GetComponent<WaterDetector>();
   ASSERT_NE(detector, nullptr);
   EXPECT_EQ(detector->GetWater(), w);
-  EXPECT_TRUE(first->GetGameObject()->GetComponent<engine::BoxCollider2D>()->IsTrigger());
 
-  // Building again replaces the detectors instead of adding more.
+  // Building again replaces the band instead of adding another.
   ASSERT_TRUE(w->Build());
-  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 20);
+  EXPECT_EQ(CountChildren(w->GetGameObject(), "Trigger"), 1);
 }
 
 TEST_F(WaterTest, ShapesSetTopsAndBottoms) {
@@ -212,6 +215,40 @@ TEST_F(WaterTest, CameraBeyondHalfAWindowFreezesTheSurfaceButKeepsSplashes) {
   EXPECT_LT(w->_NodeYs[200], 2);
 }
 
+// Each step rewrites only the window's stretch of the mesh; what is drawn must still be the surface
+// everywhere, the crest band's too.
+TEST_F(WaterTest, TheDrawnMeshFollowsTheSurfaceAsTheWindowMoves) {
+  engine::Camera* cam = MakeMainCamera(-10);
+  // 401 nodes over 40 units, a window of 100 nodes (10 units).
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 400;
+    x._Size = {40, 4};
+    x._MaxActiveNodes = 100;
+    x._IdleWaveNum = 4;
+    x._IdleWaveForce = 0.02f;
+    x._IdleWavesSpeed = 30;
+    x.crestWidth = 0.2f;
+  });
+  auto mesh = w->GetComponent<engine::MeshFilter>()->SharedMesh();
+  ASSERT_EQ(mesh->Vertices().size(), 4u * 401);
+  for (float x : {-10.0f, -4.0f, 3.5f, 12.0f}) {
+    cam->GetTransform()->SetPosition({x, 0, -14});
+    w->Splash(x, {0, -20});
+    Step(20);
+    const auto& drawn = mesh->Vertices();
+    for (int i = 0; i < w->NodeCount(); ++i) {
+      const Vector3 surface = w->_Vertices[2 * static_cast<size_t>(i) + 1];
+      ASSERT_EQ(drawn[2 * static_cast<size_t>(i)], w->_Vertices[2 * static_cast<size_t>(i)]) << "camera " << x << ", node " << i;
+      ASSERT_EQ(drawn[2 * static_cast<size_t>(i) + 1], surface) << "camera " << x << ", node " << i;
+      ASSERT_EQ(drawn[802 + 2 * static_cast<size_t>(i)], (Vector3{surface.x, surface.y - 0.2f, 0})) << "crest, node " << i;
+      ASSERT_EQ(drawn[803 + 2 * static_cast<size_t>(i)], surface) << "crest, node " << i;
+    }
+    float top = -1e9f;
+    for (const Vector3& v : drawn) top = std::max(top, v.y);
+    EXPECT_EQ(mesh->GetBounds().max.y, top) << "the bounds follow the rewritten stretches";
+  }
+}
+
 TEST_F(WaterTest, RippleSetsTheNeighboursWithinItsWidth) {
   Water* w = MakeWater([](Water& x) {
     x._EdgeCount = 20;
@@ -278,6 +315,44 @@ TEST_P(FloatingTest, ABoxSettlesAtTheDepthItsDensityGives) {
 INSTANTIATE_TEST_SUITE_P(Densities, FloatingTest,
                          ::testing::Values(std::pair{0.3f, 0.0f}, std::pair{0.5f, 0.0f}, std::pair{0.8f, 0.0f}, std::pair{0.5f, 0.2f}));
 
+// A drawn pose a step behind the simulation must not feed the bobbing: a lightly damped body whose
+// lift came from its interpolated transform would bob higher and higher.
+TEST_F(WaterTest, AnInterpolatedBodyFloatsOnItsSimulatedPoseAndSettles) {
+  struct Case { const char* water; bool second; };
+  for (const Case c : {Case{"Water", false}, Case{"Water2D", true}}) {
+    Restart();
+    engine::Rigidbody2D* box = nullptr;
+    float surface = 0;
+    if (c.second) {
+      MakeWater2D([](Water2D& x) {
+        x.idleWaveForce = 0;
+        x.haveFloatingPhysics = true;
+        x.m_DragFactor = 0.2f;
+      });
+      surface = 5;
+      box = MakeBox("Box", {3, 5.3f});
+      box->GetGameObject()->AddComponent<FloatingObject2DQ>()->m_Density = 0.25f;
+    } else {
+      MakeWater([](Water& x) {
+        x._EdgeCount = 40;
+        x._Size = {20, 6};
+        x._Drag = 0.2f;
+      });
+      surface = 3;
+      box = MakeFloatingBox("Box", {4, 3.3f}, 0.25f);
+    }
+    box->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    StepSeconds(40);
+    float fastest = 0;
+    for (int i = 0; i < 120; ++i) {
+      Step();
+      fastest = std::max(fastest, std::fabs(box->Velocity().y));
+    }
+    EXPECT_LT(fastest, 0.05f) << c.water;
+    EXPECT_NEAR(surface - Bottom(box), 0.25f, 0.03f) << c.water;
+  }
+}
+
 TEST_F(WaterTest, ABodyWithTwoCollidersKeepsFloatingWhenOneLeaves) {
   Water* w = MakeWater([](Water& x) {
     x._EdgeCount = 40;
@@ -321,6 +396,88 @@ TEST_F(WaterTest, AFloatingMarkerWithoutABodyIsReportedOnceAndIgnored) {
   size_t warnings = 0;
   for (const auto& line : log_->Lines()) warnings += line.message.find("cannot float") != std::string::npos;
   EXPECT_EQ(warnings, 1u);
+}
+
+// The detector band tells which segments a body comes into and leaves. With the camera far away the
+// surface stands still and only the splashes change the nodes' velocities, so they add up exactly:
+// a body moving sideways at 2.5 gives every splash |vx| * 0.1 * 0.2 = 0.05.
+TEST_F(WaterTest, ABodySailingThroughTheBandSplashesEachSegmentAsItComesInAndLeaves) {
+  MakeMainCamera(1000);
+  // 40 segments of 0.5 from x -10; the band reaches from y 2 to the still surface at 3.
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+  });
+  auto* detector = w->GetComponentInChildren<WaterDetector>();
+  ASSERT_NE(detector, nullptr);
+  engine::Rigidbody2D* boat = MakeBox("Boat", {-12, 2.6f});  // 1 x 1: from y 2.1 to 3.1
+  boat->SetGravityScale(0);
+  boat->SetVelocity({2.5f, 0});
+  auto* hull = boat->GetComponent<engine::BoxCollider2D>();
+  auto splashes = [&] {
+    float sum = 0;
+    for (float v : w->_Velocities) sum += v;
+    return sum / 0.05f;
+  };
+  struct Checkpoint { float x; std::vector<int> segments; int splashes; };
+  // The box spans x - 0.5 to x + 0.5: at 0.1 it is over segments 19 to 21 (-0.5 to 1), having come
+  // into 22 segments and left 19.
+  const Checkpoint checkpoints[] = {
+      {-10.4f, {0}, 1},
+      {-8.75f, {1, 2, 3}, 4 + 1},
+      {0.1f, {19, 20, 21}, 22 + 19},
+      {9.9f, {38, 39}, 40 + 38},
+      {11.0f, {}, 80},
+  };
+  for (const auto& c : checkpoints) {
+    while (boat->GetTransform()->Position().x < c.x) Step();
+    EXPECT_EQ(detector->SegmentsOf(hull), c.segments) << "at x " << c.x;
+    EXPECT_NEAR(splashes(), static_cast<float>(c.splashes), 1e-3f) << "at x " << c.x;
+  }
+  EXPECT_EQ(detector->TrackedCount(), 0u);
+}
+
+TEST_F(WaterTest, TheBandFollowsARoundTopAndTurnedShapes) {
+  MakeMainCamera(1000);
+  // A top-ellipse water 20 wide and 6 high: the rest height is -3 at the ends and 3 in the middle
+  // (-1.13 at node 1, -0.39 at node 2); segment e's stretch of the band lies one unit under node e's.
+  Water* w = MakeWater([](Water& x) {
+    x._EdgeCount = 40;
+    x._Size = {20, 6};
+    x._Shape = WaterShape::TopEllipse;
+  });
+  auto* detector = w->GetComponentInChildren<WaterDetector>();
+  ASSERT_NE(detector, nullptr);
+  struct Case { const char* what; Vector2 at; float angle; std::vector<int> segments; };
+  const Case cases[] = {
+      // In the middle the band is from y 2 to 3: a box at 1.7 to 2.7 reaches into it.
+      {"a box in the middle", {0.1f, 2.2f}, 0, {19, 20, 21}},
+      // The same box near the left end sits high above the band there.
+      {"a box high near the end", {-9.4f, 2.2f}, 0, {}},
+      // Lower, it reaches into the stretches of segments 1 and 2 but stays above that of segment 0.
+      {"a box low near the end", {-9.4f, -1.6f}, 0, {1, 2}},
+      // Turned 45 degrees, the box's lowest corner (y 3.5 - 0.71) dips into segment 20's stretch only.
+      {"a diamond over the middle", {0.25f, 3.5f}, 45, {20}},
+  };
+  for (const auto& c : cases) {
+    GameObject* go = GameObject::Create(c.what);
+    go->GetTransform()->SetPosition({c.at.x, c.at.y, 0});
+    go->GetTransform()->SetLocalEulerAngles({0, 0, c.angle});
+    auto* collider = go->AddComponent<engine::BoxCollider2D>();
+    go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    Step(2);
+    EXPECT_EQ(detector->SegmentsOf(collider), c.segments) << c.what;
+    engine::DestroyImmediate(go);
+    Step();
+  }
+  // A U upside down over the middle: its legs reach into the band over segments 18-19 and 21-22,
+  // the hollow between them (over segment 20) touches nothing.
+  GameObject* go = GameObject::Create("arch");
+  auto* arch = go->AddComponent<engine::PolygonCollider2D>();
+  arch->SetPoints({{-0.7f, 3.6f}, {1.2f, 3.6f}, {1.2f, 2.5f}, {0.8f, 2.5f}, {0.8f, 3.3f}, {-0.3f, 3.3f}, {-0.3f, 2.5f}, {-0.7f, 2.5f}});
+  go->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+  Step(2);
+  EXPECT_EQ(detector->SegmentsOf(arch), (std::vector<int>{18, 19, 21, 22}));
 }
 
 TEST_F(WaterTest, FallingBodiesPushTheSurfaceDownThroughTheDetectors) {

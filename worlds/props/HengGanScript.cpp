@@ -1,0 +1,5 @@
+#include "worlds/props/HengGanScript.h"
+
+namespace game {
+ENGINE_REGISTER_COMPONENT(HengGanScript)
+}  // namespace game

@@ -1,0 +1,13 @@
+// A set piece marker with no behaviour of its own; scenes place it where the piece stands.
+#pragma once
+#include "engine/core/Component.h"
+
+namespace game {
+
+class HengGanScript : public engine::Behaviour {
+  ENGINE_COMPONENT(HengGanScript, engine::Behaviour)
+ public:
+  static void Reflect(engine::TypeBuilder<HengGanScript>&) {}
+};
+
+}  // namespace game
