@@ -1,3 +1,4 @@
+#include <strings.h>
 #include "ScriptedServer.h"
 
 #include <arpa/inet.h>
@@ -85,8 +86,13 @@ void ScriptedServer::Handle(const httplib::Request& req, httplib::Response& res)
   Answer a = route.script ? route.script(req) : Answer{};
   lock.unlock();
   res.status = a.status;
-  for (auto& [k, v] : a.headers) res.set_header(k, v);
-  if (!a.body.empty()) res.set_content(a.body, "application/json");
+  // A scripted content type replaces the default one instead of following it as a second header.
+  std::string type = "application/json";
+  for (auto& [k, v] : a.headers) {
+    if (strcasecmp(k.c_str(), "Content-Type") == 0) type = v;
+    else res.set_header(k, v);
+  }
+  if (!a.body.empty()) res.set_content(a.body, type);
 }
 
 int ClosedPort() {
