@@ -12,7 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "frontend/debug/DebugConsoles.h"
+#include "frontend/debug/InAppButtonView.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -235,6 +240,44 @@ TEST_F(ConsolesTest, HoldingSpaceWritesOneShotAFrame) {
   for (auto& e : std::filesystem::recursive_directory_iterator(data_->Path()))
     if (e.path().filename().string().rfind("shot_", 0) == 0) ++shots;
   EXPECT_EQ(shots, 3);
+}
+
+TEST_F(ConsolesTest, ButtonPanelFollowsTheStoredLanguageModeAndRebuildsOnEnable) {
+  ASSERT_FALSE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  GameObject* prefab = GameObject::Create("Button");
+  prefab->AddComponent<engine::UIButton>();
+  GameObject* label = GameObject::Create("Label");
+  label->AddComponent<engine::UILabel>();
+  label->GetTransform()->SetParent(prefab->GetTransform());
+  prefab->SetActive(false);
+  GameObject* panelGo = GameObject::Create("Panel");
+  panelGo->SetActive(false);
+  auto* panel = panelGo->AddComponent<InAppButtonView>();
+  panel->_ButtonPrefabs = prefab;
+  MgrLanguage* lang = App::GetMgrLanguage();
+  lang->type = LanguageMode::System;
+  panelGo->SetActive(true);
+  EXPECT_EQ(lang->type, LanguageMode::Player);
+  ASSERT_EQ(panel->Buttons().size(), 3u);
+  EXPECT_EQ(panel->Buttons()[0].text->Text(), "语言跟随\n<color=green>Player</color>");
+  EXPECT_EQ(panel->Buttons()[2].text->Text(), "快速测试\n<color=green>跳过</color>");
+  EXPECT_EQ(panelGo->GetTransform()->ChildCount(), 3);
+
+  panel->Click(0);
+  EXPECT_TRUE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  EXPECT_EQ(lang->type, LanguageMode::System);
+  EXPECT_EQ(panel->Buttons()[0].text->Text(), "语言跟随\n<color=green>System</color>");
+  panel->Click(0);
+  EXPECT_FALSE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  EXPECT_EQ(lang->type, LanguageMode::Player);
+
+  panel->Click(2);
+  EXPECT_TRUE(log_->Contains("该场景没有快速测试脚本"));
+
+  panelGo->SetActive(false);
+  Step();
+  EXPECT_TRUE(panel->Buttons().empty());
+  EXPECT_EQ(panelGo->GetTransform()->ChildCount(), 0);
 }
 
 }  // namespace
