@@ -57,7 +57,7 @@ game::BaoShiScript* Mirror(engine::Vector3 at) {
 }
 
 game::JiGuangPaoScript* Laser(engine::Vector3 at) {
-  engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Prefabs/JiGuangPao");
+  engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/JiGuangPao");
   if (!tpl) return nullptr;
   engine::GameObject* go = engine::Instantiate(tpl);
   go->GetTransform()->SetPosition(at);

@@ -331,7 +331,7 @@ void QuickTest::Run() {
 
 void screenshot::Update() {
   if (!engine::Input::GetKey(engine::KeyCode::Space)) return;
-  if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>())
+  if (auto* render = engine::Engine::Current().Render())
     render->CaptureScreenshot(fmt::format("shot_{}.png", static_cast<float>(engine::Time::GameTime())));
 }
 

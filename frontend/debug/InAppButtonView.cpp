@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -39,7 +39,7 @@ void InAppButtonView::OnDisable() {
 void InAppButtonView::BuildButtons() {
   buttons_.clear();
   if (MgrLanguage* lang = App::GetMgrLanguage())
-    lang->type = engine::Preferences::Get().HasKey(kLanguageSystem) ? LanguageMode::System : LanguageMode::Player;
+    lang->type = engine::Engine::Current().Preferences().HasKey(kLanguageSystem) ? LanguageMode::System : LanguageMode::Player;
   AddButton(&InAppButtonView::ToggleLanguageFollow, &InAppButtonView::LabelLanguageFollow);
   AddButton(&InAppButtonView::NextLanguage, &InAppButtonView::LabelSystemLanguage);
   AddButton(&InAppButtonView::QuickTestSkip, &InAppButtonView::LabelQuickTest);
@@ -101,7 +101,7 @@ void InAppButtonView::ClearButtons() {
 }
 
 void InAppButtonView::ToggleLanguageFollow() {
-  auto& prefs = engine::Preferences::Get();
+  auto& prefs = engine::Engine::Current().Preferences();
   MgrLanguage* lang = App::GetMgrLanguage();
   if (prefs.HasKey(kLanguageSystem)) {
     prefs.DeleteKey(kLanguageSystem);

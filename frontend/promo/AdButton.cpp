@@ -41,7 +41,7 @@ void AdButton::Reflect(engine::TypeBuilder<AdButton>& t) {
 }
 
 bool AdButton::IsOnline() {
-  engine::HttpModule* http = engine::HttpModule::Get();
+  engine::HttpModule* http = engine::Engine::Current().Http();
   return http && http->Client().IsReachable();
 }
 
@@ -165,7 +165,7 @@ void AdButton::OnTexture(std::shared_ptr<engine::Texture> tex) {
   auto* ui = b->GetComponent<engine::UITexture>();
   if (!ui) return;
   ui->SetMainTexture(nullptr);
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
   ui->SetMainTexture(tex);
   engine::TweenPosition* tween = _Tween.Get();
   if (_LoopShow) {
@@ -228,7 +228,7 @@ void AdButton::OnClick() {
   if (GameObject* b = _Button.Get()) engine::UIEventListener::Get(b)->onClick.Clear();
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("button_press", 1, 1, false);
   if (IsOnline()) {
-    GameObject* tpl = engine::Resources::Get().LoadTemplate("Ad/AdView");
+    GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Ad/AdView");
     GameObject* viewObj = nullptr;
     if (!tpl) {
       engine::Log::Error("AdButton: the template \"Ad/AdView\" is missing");

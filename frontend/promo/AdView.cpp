@@ -172,7 +172,7 @@ void AdView::Close() {
   _AdButton = {};
   if (MgrTool* tool = App::GetMgrTool()) tool->EnableGestures(true);
   engine::Destroy(GetGameObject());
-  engine::Resources::Get().UnloadUnusedAssets();
+  engine::Engine::Current().Resources().UnloadUnusedAssets();
 }
 
 void FixAdView::Reflect(engine::TypeBuilder<FixAdView>& t) { t.Field("m_TitleHeight", &FixAdView::m_TitleHeight); }

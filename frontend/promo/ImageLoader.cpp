@@ -11,10 +11,10 @@
 #include "core/MgrData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/io/HttpModule.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/io/ImageDecoder.h"
 #include "engine/io/Sha256.h"
 
@@ -63,7 +63,7 @@ std::string ImageLoader::CacheFolder(TexCacheKind kind) {
     case TexCacheKind::PlusTexCache: return MgrData::GetPlusTexCacheDir();
     case TexCacheKind::GameTexCache: return MgrData::GetGameTexCacheDir();
   }
-  return (engine::Engine::Current().GetPaths().DataDir() / "texcache").string();
+  return (engine::Engine::Current().Paths().DataDir() / "texcache").string();
 }
 
 std::string ImageLoader::TrimSlashes(const std::string& s) {
@@ -259,7 +259,7 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
       if (!meta->etag.empty()) req.SetHeader("If-None-Match", meta->etag);
       if (!meta->lastModified.empty()) req.SetHeader("If-Modified-Since", meta->lastModified);
     }
-    engine::HttpModule* http = engine::HttpModule::Get();
+    engine::HttpModule* http = engine::Engine::Current().Http();
     if (http) {
       http->Client().Send(scope.request);
       requested = true;

@@ -22,7 +22,7 @@ namespace {
 
 void Draw(const std::vector<GuideLine>& lines, engine::Color c) {
   if (lines.empty() || !engine::Physics2D::DebugDrawEnabled()) return;
-  auto* render = engine::Engine::Current().GetModule<engine::RenderModule>();
+  auto* render = engine::Engine::Current().Render();
   if (!render) return;
   for (const GuideLine& l : lines) render->DrawLine(l.first, l.second, c, 0.04f);
 }

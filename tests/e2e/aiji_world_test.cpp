@@ -140,7 +140,7 @@ class AiJiWorldPlay : public engine::test::EngineTest {
   // Saves the frame, checks that it is a picture (many colours) and not the previous one again, and
   // that every target is on screen with its aiming point within the finger's reach.
   void Picture(const std::string& name, const std::vector<engine::Vector3>& targets) {
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     const std::string path = (ShotDir() / (name + ".png")).string();
     render->CaptureScreenshot(path);
     Step();

@@ -51,7 +51,7 @@ class BeamSceneTest : public engine::test::EngineTest {
   }
   // Captures the frame, checks it is a picture, and returns it.
   engine::Image Shot(const std::string& name) {
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     const std::filesystem::path dir = std::filesystem::path(BOAT_BIN_DIR) / ".." / "e2e_shots";
     std::filesystem::create_directories(dir);
     render->CaptureScreenshot((dir / name).string());

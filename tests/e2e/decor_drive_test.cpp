@@ -109,7 +109,7 @@ TEST_P(DecorDriveTest, TapsDriveTheCarUpTheSlopeAndOnlyTheDebugModelShowsConsole
   EXPECT_GT(trail->PositionCount(), 3);
   EXPECT_FALSE(engine::FindObjectsOfType<PaoPaoScript>(true).empty()) << "the pond bubbled";
 
-  auto* render = E().GetModule<engine::RenderModule>();
+  auto* render = E().Render();
   engine::Image img;
   ASSERT_TRUE(render->ReadFrame(img));
   // The console's toggle button sits at the bottom right; the frame-time label at the top right.

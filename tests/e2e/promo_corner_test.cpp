@@ -65,7 +65,7 @@ class PromoCornerTest : public WebTest {
     if (!base_.empty()) o.settings["web.ConfigHostGoogle"] = base_;
   }
   void Photograph(const std::string& name) {
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     engine::Image img;
     ASSERT_TRUE(render->ReadFrame(img)) << name;
     std::unordered_map<uint32_t, int> counts;
@@ -131,7 +131,7 @@ TEST_F(PromoCornerTest, TheCornerOpensTheViewWhoseIconAsksForTheStorePageAndTheB
   Frame(30);
   Photograph("view");
 
-  auto& urls = engine::PlatformModule::Get()->Urls();
+  auto& urls = engine::Engine::Current().Platform()->Urls();
   urls.ClearOpened();
   engine::Input::InjectTap(OnScreen(view->Icons()[1].Get()), 0, 3);
   Frame(10);

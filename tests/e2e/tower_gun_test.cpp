@@ -45,7 +45,7 @@ class TowerSceneTest : public engine::test::EngineTest {
     return done();
   }
   void Shot(const std::string& name) {
-    auto* render = E().GetModule<engine::RenderModule>();
+    auto* render = E().Render();
     const std::filesystem::path dir = std::filesystem::path(BOAT_BIN_DIR) / ".." / "e2e_shots";
     std::filesystem::create_directories(dir);
     render->CaptureScreenshot((dir / name).string());

@@ -69,7 +69,7 @@ class WaterGunSceneTest : public engine::test::EngineTest {
       last = now;
     }
   };
-  engine::RenderModule* Render() { return E().GetModule<engine::RenderModule>(); }
+  engine::RenderModule* Render() { return E().Render(); }
 
   WaterControl* gun_ = nullptr;
   Water2D_Spawner* spawner_ = nullptr;

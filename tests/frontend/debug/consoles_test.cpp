@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "frontend/debug/DebugConsoles.h"
@@ -243,7 +243,7 @@ TEST_F(ConsolesTest, HoldingSpaceWritesOneShotAFrame) {
 }
 
 TEST_F(ConsolesTest, ButtonPanelFollowsTheStoredLanguageModeAndRebuildsOnEnable) {
-  ASSERT_FALSE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  ASSERT_FALSE(engine::Engine::Current().Preferences().HasKey("LanguageSystem"));
   GameObject* prefab = GameObject::Create("Button");
   prefab->AddComponent<engine::UIButton>();
   GameObject* label = GameObject::Create("Label");
@@ -264,11 +264,11 @@ TEST_F(ConsolesTest, ButtonPanelFollowsTheStoredLanguageModeAndRebuildsOnEnable)
   EXPECT_EQ(panelGo->GetTransform()->ChildCount(), 3);
 
   panel->Click(0);
-  EXPECT_TRUE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  EXPECT_TRUE(engine::Engine::Current().Preferences().HasKey("LanguageSystem"));
   EXPECT_EQ(lang->type, LanguageMode::System);
   EXPECT_EQ(panel->Buttons()[0].text->Text(), "语言跟随\n<color=green>System</color>");
   panel->Click(0);
-  EXPECT_FALSE(engine::Preferences::Get().HasKey("LanguageSystem"));
+  EXPECT_FALSE(engine::Engine::Current().Preferences().HasKey("LanguageSystem"));
   EXPECT_EQ(lang->type, LanguageMode::Player);
 
   panel->Click(2);

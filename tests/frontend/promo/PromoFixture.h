@@ -74,7 +74,7 @@ class PromoTest : public WebTest {
     App::Instance();
     engine::Log::SetEnabled(true);
   }
-  engine::UrlOpener& Urls() { return engine::PlatformModule::Get()->Urls(); }
+  engine::UrlOpener& Urls() { return engine::Engine::Current().Platform()->Urls(); }
   static void Tap(engine::Vector2 at) { engine::Input::InjectTap(at, 0, 2); }
   // The screen pixel of a UI point (a 720-unit-tall UI on the 1280 x 720 test screen).
   static engine::Vector2 ScreenOfUi(engine::Vector3 ui) { return {640 + ui.x, 360 + ui.y}; }

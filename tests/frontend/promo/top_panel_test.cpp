@@ -28,7 +28,7 @@ class TopPanelTest : public CornerTest {
     s.Route("/json/adtop.json", Answer{200, feed, {}});
     for (int id = 0; id < 10; ++id) s.Route("/icons/top" + std::to_string(id) + ".webp", PngAnswer(Png(82, 82, 0x44AA55)));
     OpenTitle(s, FeedText("\"Type\":0,\"PosterList\":[3]", {3}));
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Ad/AiAdPanel");
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Ad/AiAdPanel");
     EXPECT_NE(tpl, nullptr);
     engine::GameObject* go = engine::UITools::AddChild(engine::GameObject::Find("UI Root"), tpl);
     if (go) go->GetTransform()->SetLocalPosition({0, 290, 0});

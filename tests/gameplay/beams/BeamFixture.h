@@ -75,7 +75,7 @@ class BeamTest : public engine::test::EngineTest {
 
   // The laser gun from its template at `at`, armed (handlers on, Idle) as a stage does.
   JiGuangPaoScript* Laser(engine::Vector3 at = {0, 7, 0}) {
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Prefabs/JiGuangPao");
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/JiGuangPao");
     EXPECT_NE(tpl, nullptr);
     if (!tpl) return nullptr;
     engine::GameObject* go = engine::Instantiate(tpl);

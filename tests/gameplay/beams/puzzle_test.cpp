@@ -163,7 +163,7 @@ TEST_F(PuzzleTest, SeveralPhysicsStepsInOneFrameShatterTheReceiverOnce) {
   Step(2);
   ASSERT_EQ(r->GetActive(), BeamTargetState::Active);
   // A long frame: five physics steps before the beam looks again.
-  static_cast<engine::VirtualClock&>(E().GetClock()).Advance(0.1);
+  static_cast<engine::VirtualClock&>(E().Clock()).Advance(0.1);
   Step();
   EXPECT_TRUE(r->IsShattering());
   EXPECT_FALSE(r->polygonCollider2D->Enabled());

@@ -35,7 +35,7 @@ class EmGunTest : public engine::test::EngineTest {
     camGo->GetTransform()->SetPosition({8, 9, -14});
     camera_ = camGo->AddComponent<engine::Camera>();
     hub_ = engine::GameObject::Create("Hub")->AddComponent<FingerInputManager>();
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Prefabs/DianCiPao");
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/DianCiPao");
     ASSERT_NE(tpl, nullptr);
     engine::GameObject* go = engine::Instantiate(tpl);
     go->GetTransform()->SetPosition({0, 7, 0});

@@ -53,7 +53,7 @@ class AiJiTest : public engine::test::EngineTest {
     framing_->onleave = {5, 0, 0};
     hub_ = engine::GameObject::Create("Hub")->AddComponent<FingerInputManager>();
 
-    engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("Prefabs/Ship_DaPao");
+    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/Ship_DaPao");
     ASSERT_NE(tpl, nullptr);
     engine::GameObject* boat = engine::Instantiate(tpl);
     boat->SetName("Ship");
@@ -64,7 +64,7 @@ class AiJiTest : public engine::test::EngineTest {
     ship_->ShipBody->SetGravityScale(0);  // no water here: the boat stays where it is put
     captain_ = ship_->captainScript.Get();
     ASSERT_NE(captain_, nullptr);
-    engine::GameObject* cannonTpl = engine::Resources::Get().LoadTemplate("Prefabs/ZhuanTiePao");
+    engine::GameObject* cannonTpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/ZhuanTiePao");
     ASSERT_NE(cannonTpl, nullptr);
     engine::GameObject* cannonGo = engine::Instantiate(cannonTpl, boat->GetTransform());
     cannonGo->GetTransform()->SetLocalPosition({1.15f, 0.42f, 0});

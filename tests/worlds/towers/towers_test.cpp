@@ -171,7 +171,7 @@ TEST_F(TowerTest, AnOctopusShellThatReachesTheBoatHitsItOnceBurstsAndGoesBackToT
   boatGo->SetTag("Ship");
   boatGo->AddComponent<engine::BoxCollider2D>()->SetSize({4, 1});
   boatGo->AddComponent<JiXieChuanScript>();
-  engine::GameObject* tpl = engine::Resources::Get().LoadTemplate("paodan_zhangyu");
+  engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("paodan_zhangyu");
   ASSERT_NE(tpl, nullptr);
   engine::GameObject* shellGo = SceneObjectPool::Instance().Spawn("paodan_zhangyu");
   ASSERT_NE(shellGo, nullptr);
