@@ -150,7 +150,7 @@ TEST_F(ParentRoadTest, TheRatingPromptsOnTheTitle) {
   StepSeconds(4);
   GameObject* uiRoot = GameObject::Find("UI Root");
   ASSERT_NE(uiRoot, nullptr);
-  engine::UITools::AddChild(uiRoot, engine::Engine::Current().Resources().LoadTemplate("Rating/AppleRateView"));
+  // The title holds the parrot; the Google edition shows it.
   StepSeconds(1.5);
   auto* parrot = engine::FindObjectOfType<AppleRateView>();
   ASSERT_NE(parrot, nullptr);
@@ -165,8 +165,13 @@ TEST_F(ParentRoadTest, TheRatingPromptsOnTheTitle) {
   engine::Engine::Current().Preferences().SetInt("CenterRateInterval", 3);
   engine::UITools::AddChild(uiRoot, engine::Engine::Current().Resources().LoadTemplate("Rating/CenterRate"));
   StepSeconds(1.2);
-  auto* popup = engine::FindObjectOfType<CenterRate>();
+  // The title's own popup started in the Google edition and stays hidden; the new one shows.
+  CenterRate* popup = nullptr;
+  int shown = 0;
+  for (auto* c : engine::FindObjectsOfType<CenterRate>(true))
+    if (c->_All && c->_All->ActiveSelf()) popup = c, ++shown;
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(shown, 1);
   ASSERT_TRUE(popup->_All->ActiveSelf());
   Photograph("rate_popup");
   TapObject(popup->_Late.Get());
