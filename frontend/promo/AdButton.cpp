@@ -128,11 +128,9 @@ engine::Routine AdButton::ConfigRoutine() {
     elapsed = rotationInterval - 1;
     co_return;
   }
-  std::string primary, backup;
-  MgrData::GetConfigBases(primary, backup);
-  if (primary.empty() && backup.empty()) co_return;
+  std::string primary;
   std::vector<std::string> mirrors;
-  if (!backup.empty()) mirrors.push_back(backup);
+  if (!AdFeed::FeedServers(primary, mirrors)) co_return;
   MgrData* data = App::GetMgrData();
   if (!data) co_return;
   JsonRaceResult result;

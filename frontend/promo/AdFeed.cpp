@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "core/MgrData.h"
 #include "engine/core/Random.h"
 
 namespace game {
@@ -156,6 +157,14 @@ const AdItemMessage* AdMessage::Find(int appId) const {
 }
 
 namespace AdFeed {
+
+bool FeedServers(std::string& primary, std::vector<std::string>& mirrors) {
+  std::string backup;
+  MgrData::GetConfigBases(primary, backup);
+  mirrors.clear();
+  if (!backup.empty()) mirrors.push_back(backup);
+  return !primary.empty() || !backup.empty();
+}
 
 std::optional<AdMessage> ParseAdMessage(const std::string& text) {
   return Parse<AdMessage>(text, "promotion", [](const Json& j, AdMessage& m) {

@@ -62,6 +62,10 @@ struct AiAdMessage {
 };
 
 namespace AdFeed {
+// The edition's feed servers: the primary root, and the backup as its one mirror. False when the
+// edition names neither, so there is nothing to ask.
+bool FeedServers(std::string& primary, std::vector<std::string>& mirrors);
+
 std::optional<AdMessage> ParseAdMessage(const std::string& text);
 std::optional<AiAdMessage> ParseAiAdMessage(const std::string& text);
 

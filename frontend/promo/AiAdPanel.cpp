@@ -138,11 +138,9 @@ engine::Routine AiAdPanel::AdTopShow() {
     if (GameObject* a = ad.Get()) a->GetTransform()->SetLocalPosition({240, -61.1f, 0});
   }, Detection::Orientation::LandScape);
   if (!AdButton::IsOnline()) co_return;
-  std::string primary, backup;
-  MgrData::GetConfigBases(primary, backup);
-  if (primary.empty() && backup.empty()) co_return;
+  std::string primary;
   std::vector<std::string> mirrors;
-  if (!backup.empty()) mirrors.push_back(backup);
+  if (!AdFeed::FeedServers(primary, mirrors)) co_return;
   MgrData* data = App::GetMgrData();
   if (!data) co_return;
   JsonRaceResult result;
