@@ -285,14 +285,30 @@ void RenderModule::RenderTarget(Camera& cam) {
   if (!rt.backend_) return;
   rt.backend_->BeginFrame(rt.Width(), rt.Height());
   RenderCamera(cam, *rt.backend_, rt.Width(), rt.Height());
+  // The null target draws no picture: there is nothing for the effects to work on, and the texture
+  // keeps the last one drawn.
   Image img;
-  if (rt.backend_->ReadPixels(img)) rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
+  if (!rt.backend_->ReadPixels(img)) return;
   // Camera effects work on the target's picture (the blur of the metaball water).
-  if (GameObject* go = cam.GetGameObject()) {
-    GameObject::ComponentWalk walk(*go);
-    for (auto& c : go->Components())
-      if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) fx->Apply(*rt.texture_);
-  }
+  GameObject* go = cam.GetGameObject();
+  if (!go) return;
+  GameObject::ComponentWalk walk(*go);
+  std::vector<CameraEffect*> effects;
+  uint64_t key = 14695981039346656037ull;
+  for (auto& c : go->Components())
+      if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) {
+        effects.push_back(fx);
+        key = (key ^ reinterpret_cast<uintptr_t>(fx)) * 1099511628211ull;
+        key = (key ^ fx->SettingsKey()) * 1099511628211ull;
+      }
+  // The same picture through the same effects as last frame: the texture already shows the result,
+  // and leaving it alone spares the materials that derive from it their rebuild.
+  if (img.width == rt.texture_->Width() && img.height == rt.texture_->Height() && key == rt.effectsKey_ && img.rgba == rt.drawn_)
+    return;
+  rt.drawn_ = img.rgba;
+  rt.effectsKey_ = key;
+  rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
+  for (CameraEffect* fx : effects) fx->Apply(*rt.texture_);
 }
 
 void RenderModule::Render(Engine& e) {
