@@ -57,15 +57,22 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
     return BotMove{.kind = BotMove::Kind::Shoot, .target = {path, offset}, .goal = std::move(goal)};
   };
 
+  // A second after the hit: what the shot did.
+  auto afterHit = [](const char* name) {
+    return BotStage{.name = name, .entry = Entry::Stay, .ready = [] { return true; }, .pause = 1, .settle = false};
+  };
+
   test::BotWorld egypt{.name = "aiji", .tool = "Ship/ZhuanTiePao", .aimDepth = 14, .toolReady = armed};
   egypt.stages = {
       // The cat statue on its pillar; the hint shows while the cannon arms.
       {.name = "1", .targets = {{"AiJiLeave1/Statue"}},
        .check = [=] { EXPECT_TRUE(l1->FingerClick->ActiveSelf()) << "the first stage shows its hint"; },
        .moves = {shoot("AiJiLeave1/Statue", [=] { return l1->Ended(); })}},
+      afterHit("1_hit"),
       // The sun god; the rope of the hanging scarab.
       {.name = "2", .targets = {{"AiJiLeave2/Rope"}, {"AiJiLeave2/ShiZhu/TaiYangShen"}},
        .moves = {shoot("AiJiLeave2/Rope", [=] { return l2->Ended(); })}},
+      afterHit("2_hit"),
       // The river god on two supports; a shell at his face knocks the left one away.
       {.name = "4", .targets = {{"AiJiLeave4/HeShen/Face"}, {"AiJiLeave4/HeShen"}},
        .moves = {shoot("AiJiLeave4/HeShen/Face", [=] { return l4->Ended(); })}},
@@ -102,7 +109,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
       {.name = "12_win", .entry = Entry::Stay, .ready = [=] { return win->Shown(); }, .readyWithin = 5, .pause = 0.9,
        .settle = false},
   };
-  egypt.stages[8].moves[0].after = [=] { EXPECT_FALSE(l10->Ended()) << "one god still stands"; };
+  egypt.stages[10].moves[0].after = [=] { EXPECT_FALSE(l10->Ended()) << "one god still stands"; };
   Play(egypt);
 }
 
