@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
+#include "worlds/shuicheng/FeiQiShuiChengLeave9.h"
 #include "worlds/shuicheng/MuSuoScirpt.h"
 #include "worlds/shuicheng/ZhuaShouScript.h"
 

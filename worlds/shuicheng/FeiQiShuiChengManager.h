@@ -6,6 +6,7 @@
 
 namespace game {
 
+class FeiQiShuiChengLeave9;
 class MuSuoScirpt;
 class ZhuaShouScript;
 
@@ -19,7 +20,7 @@ class FeiQiShuiChengManager : public engine::Behaviour {
   // The current lock; set when the arm is aimed at one.
   engine::Ref<MuSuoScirpt> muSuoScirpt;
   engine::Ref<ZhuaShouScript> zhuaShouScript;
-  engine::Ref<engine::Behaviour> feiQiShuiChengLeave9;
+  engine::Ref<FeiQiShuiChengLeave9> feiQiShuiChengLeave9;
 };
 
 }  // namespace game
