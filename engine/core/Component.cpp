@@ -49,6 +49,18 @@ RoutineHandle Component::StartRoutine(std::string_view name) {
   return {};
 }
 
+namespace {
+Routine AfterRoutine(double seconds, bool realtime, std::function<void()> step) {
+  if (realtime) co_await WaitForSecondsRealtime(seconds);
+  else co_await WaitForSeconds(seconds);
+  if (step) step();
+}
+}  // namespace
+
+void Component::After(float seconds, std::function<void()> step, bool realtime) {
+  StartRoutine(AfterRoutine(seconds, realtime, std::move(step)));
+}
+
 void Component::StopRoutine(RoutineHandle h) { Engine::Current().Routines().Stop(h); }
 void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
 

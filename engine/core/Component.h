@@ -17,6 +17,7 @@
 // objects inactive in the hierarchy. Every hook may create, destroy, enable or disable anything:
 // destruction is deferred to the end of the frame, and lists are walked over snapshots.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ class Component : public Object {
   RoutineHandle StartRoutine(std::string_view name);
   void StopRoutine(RoutineHandle h);
   void StopAllRoutines();
+
+  // Runs `step` once after `seconds` of game time (real time when `realtime`), as a routine of this
+  // component: it is dropped when the component's object is deactivated or destroyed first, so at a
+  // scene change too, and `step` may safely capture `this`. Never runs inside the call.
+  void After(float seconds, std::function<void()> step, bool realtime = false);
 
   // Named timed calls of methods registered for the class (separate from routines).
   void Invoke(std::string_view method, double delay);

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/FingerEvent.h"
+#include "gameplay/touch/BoatTool.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -25,7 +26,7 @@ namespace game {
 
 class FingerInputManager;
 
-class AimedCannon : public engine::Behaviour {
+class AimedCannon : public engine::Behaviour, public BoatTool {
   ENGINE_COMPONENT(AimedCannon, engine::Behaviour)
  public:
   static void Reflect(engine::TypeBuilder<AimedCannon>& t);
@@ -98,6 +99,14 @@ class AimedCannon : public engine::Behaviour {
 
  private:
   bool warnedNoCamera_ = false;
+
+ protected:
+  void OnArm() override {
+    AddFingerHandlers();
+  }
+  void OnDisarm() override {
+    RemoveFingerHandlers();
+  }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/FingerEvent.h"
+#include "gameplay/touch/BoatTool.h"
 
 namespace engine {
 class AreaEffector2D;
@@ -24,7 +25,7 @@ namespace game {
 class CaptainScript;
 class FingerInputManager;
 
-class DianCiPaoScript : public engine::Behaviour {
+class DianCiPaoScript : public engine::Behaviour, public BoatTool {
   ENGINE_COMPONENT(DianCiPaoScript, engine::Behaviour)
  public:
   static void Reflect(engine::TypeBuilder<DianCiPaoScript>& t);
@@ -76,6 +77,16 @@ class DianCiPaoScript : public engine::Behaviour {
   void StopFireSound();
   void SetForce(float f);
   void PlayGun(const char* name, bool loop);
+
+ protected:
+  void OnArm() override {
+    AddFingerHandlers();
+    SetState(State::Idle);
+  }
+  void OnDisarm() override {
+    RemoveFingerHandlers();
+    SetState(State::None);
+  }
 };
 
 // A pulse of the gun: flies along its own -x at `speed`; parked in the pool it rests its animation.

@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/FingerEvent.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "gameplay/touch/BoatTool.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,7 @@ class FingerInputManager;
 class LightEven;
 class LineRendererTool;
 
-class JiGuangPaoScript : public engine::Behaviour {
+class JiGuangPaoScript : public engine::Behaviour, public BoatTool {
   ENGINE_COMPONENT(JiGuangPaoScript, engine::Behaviour)
  public:
   static void Reflect(engine::TypeBuilder<JiGuangPaoScript>& t);
@@ -109,6 +110,15 @@ class JiGuangPaoScript : public engine::Behaviour {
   bool warnedNoCamera_ = false;
   bool warnedNoMuzzle_ = false;
   bool warnedNoReceiver_ = false;
+
+ protected:
+  void OnArm() override {
+    AddFingerHandlers();
+    SetState(State::Idle);
+  }
+  void OnDisarm() override {
+    RemoveFingerHandlers();
+  }
 };
 
 }  // namespace game

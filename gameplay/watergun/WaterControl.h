@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/FingerEvent.h"
+#include "gameplay/touch/BoatTool.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class Water2D_Spawner;
 
 enum class WaterGunState { None = 0, Idel = 1, Fire = 2 };
 
-class WaterControl : public engine::Behaviour {
+class WaterControl : public engine::Behaviour, public BoatTool {
   ENGINE_COMPONENT(WaterControl, engine::Behaviour)
  public:
   static void Reflect(engine::TypeBuilder<WaterControl>& t);
@@ -59,6 +60,15 @@ class WaterControl : public engine::Behaviour {
   bool ScreenToAim(engine::Vector2 screen, engine::Vector3& out);
   void TurnBarrel();
   bool warnedCamera_ = false;
+
+ protected:
+  void OnArm() override {
+    AddFingerHandlers();
+    SetGunState(WaterGunState::Idel);
+  }
+  void OnDisarm() override {
+    RemoveFingerHandlers();
+  }
 };
 
 }  // namespace game

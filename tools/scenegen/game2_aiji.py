@@ -3,8 +3,9 @@ the boat's rotating iron cannon. Run from the repository root:
 
     python3 tools/scenegen/game2_aiji.py
 
-Layout (world units; levels.md): the boat floats at y 7.19 on water whose surface is y 6.5, the
-camera holds y 8.2 and stands 14 in front of the play plane. Each stage's mark is where its trigger
+The frame, triggers, marks, hints and finale come from scenelib's builders; this script holds the
+Egypt scenery, its pieces and their layout. Layout (world units): the boat floats at y 7.19 on water
+whose surface is y 6.5, the camera holds y 8.2 and stands 14 in front of the play plane. Each stage's mark is where its trigger
 brakes the boat; its targets lie 6 to 15 right of the mark and 6.5 to 15 high, inside the cannon's
 aim box. Marks are at least 35 apart so that one stage fills the screen at a time.
 """
@@ -14,33 +15,20 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from scenelib import Skeleton, call, comp, keys, obj, poly, ref, shape, sprite, uid, write_json  # noqa: E402
+from scenelib import *  # noqa: E402,F401,F403
 import aiji_art  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 SCENE = os.path.join(ROOT, "assets", "Scenes", "game2_aiji.json")
 
-SHIP_Y = 7.19
-WATER_TOP = 6.5
 WORLD_LEFT, WORLD_RIGHT = -40, 390
-CAMERA_Y = 8.2
 
 # Stage marks (where the boat is braked) and the finale's mark.
 MARK = {1: 30, 2: 72, 4: 114, 5: 156, 6: 198, 8: 266, 10: 308}
 GHOST_TRIGGER = 224
 WIND_TRIGGER = 250
 CHEST_MARK = 338
-
-# References into the boat's template instance.
-CAPTAIN = "shipObj/Captain"
-CANNON = "cannonObj"
-
-PAO_DAN = 4  # GameTags.GameTag value of the shells' tag
-TAG_SHIP, TAG_DIAOXIANG = 0, 1  # ColliderTagFilter values
-
-# Sorting orders: sky < far scenery < bank < stage pieces < boat (10..25) < water (28) < effects.
-O_SKY, O_FAR, O_MID, O_BANK, O_PIECE, O_FRONT = -40, -30, -20, -10, 2, 40
 
 SAND, SAND_DARK, SAND_LIGHT = "#E6BE74", "#C99A50", "#F2D59A"
 STONE, STONE_DARK, STONE_LIGHT = "#E0BF7F", "#B38E52", "#F0D9A6"
@@ -122,22 +110,6 @@ def bank():
 
 # ---------------------------------------------------------------- pieces
 
-def shards(prefix, colors, count, spread=(1.0, 1.0), mass=6):
-    """Hidden pieces of a breakable: small bodies without colliders that fly off when it breaks."""
-    out, ids = [], []
-    for i in range(count):
-        i_ = uid(f"{prefix}Piece")
-        ids.append(i_)
-        dx = (i % 2 - 0.5) * spread[0] * 0.6
-        dy = (i // 2 - 0.5) * spread[1] * 0.6
-        out.append(obj(f"Piece{i}", (dx, dy, 0), [
-            comp("Rigidbody2D", id=i_, useAutoMass=False, mass=mass, gravityScale=1),
-            comp("SpriteRenderer", sprite=shape("polygon", (0.5, 0.45), colors[i % len(colors)],
-                                                points=[[-0.25, -0.2], [0.25, -0.22], [0.18, 0.22], [-0.2, 0.15]]),
-                 sortingOrder=O_PIECE + 8)], active=False, rot=i * 37))
-    return out, [ref(i) for i in ids]
-
-
 def statue_sprites(kind, prefix):
     """Sprites of the small breakable statues, each with an id for the breakable's list."""
     parts = []
@@ -192,7 +164,7 @@ def breakable_statue(name, pos, kind, event, box=(1.2, 1.6), id=None, shard_colo
     return obj(name, pos, [
         comp("PolygonCollider2D", isTrigger=True,
              points=[[-w / 2, -h / 2 + 0.1], [w / 2, -h / 2 + 0.1], [w / 2, h / 2], [-w / 2, h / 2]]),
-        comp("AiJiBreakObj", id=id, BreakRigidbody2Ds=bodies, spriteRenderers=sprites, m_event=event, tagStr=PAO_DAN),
+        comp("AiJiBreakObj", id=id, BreakRigidbody2Ds=bodies, spriteRenderers=sprites, m_event=event, tagStr=TARGET_TAG),
     ], children=kids + pieces)
 
 
@@ -209,20 +181,21 @@ def sprite_ids(kids):
     return [ref(c["components"][0]["id"]) for c in kids if c.get("components") and c["components"][0].get("id")]
 
 
-def breakable_pillar(name, pos, h, w, event, id=None, body_id=None, rigid=True, strength=0, tag=None,
+def breakable_pillar(name, pos, h, w, event, id=None, body_id=None, rigid=True, strength=BREAK_STRENGTH["Nomal"], tag=None,
                      color=STONE, shade=STONE_DARK):
     """A column that a shell breaks (solid, a body held by its constraints), raising `event`."""
     art = pillar_art(h, w, O_PIECE + 3, color, shade)
     pieces, bodies = shards(name, [color, shade], 4, (w, h * 0.5), mass=4)
     comps = [comp("Rigidbody2D", id=body_id or uid(f"{name}Body"), useAutoMass=False, mass=30,
-                  bodyType=0 if rigid else 1, constraints=7),
+                  bodyType=BODY["Dynamic"] if rigid else BODY["Kinematic"], constraints=FREEZE["All"]),
              comp("PolygonCollider2D", points=[[-w / 2, -h / 2], [w / 2, -h / 2], [w / 2, h / 2 + 0.26], [-w / 2, h / 2 + 0.26]]),
              comp("AiJiBreakZhuZi", id=id, BreakRigidbody2Ds=bodies, spriteRenderers=sprite_ids(art), m_event=event,
-                  tagStr=PAO_DAN, mType=strength)]
+                  tagStr=TARGET_TAG, mType=strength)]
     return obj(name, pos, comps, children=art + pieces, tag=tag)
 
 
-def plain_pillar(name, pos, h, w, body, color=STONE, shade=STONE_DARK, band=RED, constraints=7, body_type=0, tag=None):
+def plain_pillar(name, pos, h, w, body, color=STONE, shade=STONE_DARK, band=RED, constraints=FREEZE["All"],
+                 body_type=BODY["Dynamic"], tag=None):
     art = pillar_art(h, w, O_PIECE + 3, color, shade, band)
     return obj(name, pos, [
         comp("Rigidbody2D", id=body, useAutoMass=False, mass=30, bodyType=body_type, constraints=constraints),
@@ -251,8 +224,8 @@ def god(name, skeleton, pos, scale, body_id, anim_id, extra_comps=(), extra_kids
 def glow_particles(name, pos, id, color=("#FF5A3C", "#FFB347")):
     return obj(name, pos, [comp("ParticleSystem", id=id, duration=1, looping=True, playOnAwake=True,
                                 startLifetime=[0.8, 1.4], startSpeed=[0.3, 0.8], startSize=[0.12, 0.25],
-                                startColor=list(color), gravityModifier=-0.05, simulationSpace=1, maxParticles=40,
-                                rateOverTime=14, shape=0, shapeRadius=0.9, sortingOrder=O_PIECE + 9,
+                                startColor=list(color), gravityModifier=-0.05, simulationSpace=PARTICLE_SPACE["World"], maxParticles=40,
+                                rateOverTime=14, shape=PARTICLE_SHAPE["Circle"], shapeRadius=0.9, sortingOrder=O_PIECE + 9,
                                 colorOverLifetime={"colors": [[0, "#FFFFFF"], [1, "#FFFFFF"]],
                                                    "alphas": [[0, 0], [0.3, 0.9], [1, 0]]})])
 
@@ -265,55 +238,12 @@ def rock_island(name, pos, w, h):
     ])
 
 
-def mark(name, x, id):
-    """The point a stage trigger brakes the boat at: a small reed post in the water."""
-    return obj(name, (x, SHIP_Y - 0.1, 0), id=id, children=[
-        sprite("Post", (0.2, -0.3, 1), "box", (0.1, 1.6), "#6E5A2A", O_PIECE),
-        sprite("Tuft", (0.2, 0.55, 1), "circle", (0.45, 0.3), "#4E9A3E", O_PIECE + 1),
-    ])
-
-
-def stage_trigger(name, x, ship, mark_id, start_event, event):
-    """The trigger that takes the boat over and brakes it at the mark, bound once."""
-    return obj(name, (x, 8, 0), [
-        comp("BoxCollider2D", size=[1, 6], isTrigger=True),
-        comp("TriggerEnterTargetPos", ship=ref(ship), targetPos=ref(mark_id), m_startevent=start_event, m_event=event),
-    ])
-
-
-def ship_trigger(name, x, event):
-    """A one-shot trigger for the boat that does not take it over."""
-    return obj(name, (x, 8, 0), [
-        comp("BoxCollider2D", size=[1, 6], isTrigger=True),
-        comp("TriggerDoSomeThing", m_Tag=TAG_SHIP, colliderType=0, m_event=event),
-    ])
-
-
-def finger_hint(name, pos, id):
-    """A pointing hand that pulses over the target: press here, drag, let go."""
-    return obj(name, pos, None, id=id, active=False, children=[
-        obj("Hand", (0, 0, -0.5), [comp("TweenScale", **{"from": [1, 1, 1], "to": [1.2, 1.2, 1]}, style=2, duration=0.5)],
-            children=[
-                sprite("Ring", (0, 0.9, 0), "circle", (1.2, 1.2), "#FFFFFF66", O_FRONT),
-                sprite("Palm", (0.1, -0.45, 0), "roundedBox", (0.8, 0.9), "#FFFFFF", O_FRONT + 1, radius=0.3),
-                sprite("Finger", (-0.12, 0.35, 0), "capsule", (0.28, 0.9), "#FFFFFF", O_FRONT + 1),
-                sprite("Cuff", (0.1, -1.0, 0), "box", (0.85, 0.25), "#4A90D9", O_FRONT + 2),
-                sprite("Outline", (0.05, -0.2, 0.1), "roundedBox", (1.05, 1.9), "#2B2B2B88", O_FRONT, radius=0.4),
-            ]),
-    ])
-
-
 # ---------------------------------------------------------------- the stages
-
-def stage_fields(ship="shipObj", framing="framing"):
-    return {"followPlayerHelp": ref(framing), "captainScript": ref(CAPTAIN), "zhuanTiePaoScript": ref(CANNON),
-            "ship": ref(ship)}
-
 
 def stage1():
     m = MARK[1]
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark1", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark1", [call("framing", "SetOnLeave")],
                       [call("leave1", "StartLeave")]),
         mark("Mark", 0, "mark1"),
         rock_island("Island", (9.6, 1.0, 0), 4, 5.0),
@@ -325,7 +255,7 @@ def stage1():
         finger_hint("FingerClick", (8.2, 11.2, 0), "l1Finger"),
     ]
     kids[3]["id"] = "l1PillarObj"
-    return obj("AiJiLeave1", (m, 0, 0), [comp("AiJiLeave1", id="leave1", **stage_fields(), TagChanges=[ref("l1PillarObj")],
+    return obj("AiJiLeave1", (m, 0, 0), [comp("AiJiLeave1", id="leave1", **stage_refs("zhuanTiePaoScript"), TagChanges=[ref("l1PillarObj")],
                                               rigidbody2D_ShiZhu=ref("l1Pillar"), FingerClick=ref("l1Finger"))],
                children=kids)
 
@@ -351,10 +281,10 @@ def stage2():
     pillar["id"] = "l2PillarObj"
     pillar["children"].append(sun)
     hanging = obj("DiaoXiao", (0, 0, 0), [
-        comp("Rigidbody2D", id="l2Hanging", useAutoMass=False, mass=10, gravityScale=0, constraints=4),
+        comp("Rigidbody2D", id="l2Hanging", useAutoMass=False, mass=10, gravityScale=0, constraints=FREEZE["Rotation"]),
         comp("BoxCollider2D", size=[1.3, 1.1]),
-        comp("TweenPosition", id="l2Swing", **{"from": [-0.35, 0, 0], "to": [0.35, 0, 0]}, style=2, duration=1.6,
-             method=3, worldSpace=False),
+        comp("TweenPosition", id="l2Swing", **{"from": [-0.35, 0, 0], "to": [0.35, 0, 0]}, style=TWEEN_STYLE["PingPong"], duration=1.6,
+             method=TWEEN_METHOD["EaseInOut"], worldSpace=False),
     ], id="l2HangingObj", children=[
         sprite("Scarab", (0, 0, 0), "roundedBox", (1.3, 1.1), "#2E7D6B", O_PIECE + 4, radius=0.45),
         sprite("Shell", (0, 0.1, 0), "box", (0.05, 0.9), "#1E5A4C", O_PIECE + 5),
@@ -364,7 +294,7 @@ def stage2():
     # The hanging statue's tween moves it relative to where it hangs; its frame stays put.
     swing_frame = obj("Swing", (7.5, 11.3, 0), children=[hanging])
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark2", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark2", [call("framing", "SetOnLeave")],
                       [call("leave2", "StartLeave"), call("sunGod", "Fire")]),
         mark("Mark", 0, "mark2"),
         sprite("Beam", (9.2, 15.6, 0.5), "box", (6.0, 0.5), STONE_DARK, O_PIECE),
@@ -376,7 +306,7 @@ def stage2():
         obj("Ledge", (10.55, 0.75, 0), [comp("BoxCollider2D", size=[0.5, 0.5])]),
         breakable_statue("Seal", (11, 7.6, 0), "seal", [call("leave2", "OnFire1")], box=(1.4, 1.0)),
     ]
-    return obj("AiJiLeave2", (m, 0, 0), [comp("AiJiLeave2", id="leave2", **stage_fields(),
+    return obj("AiJiLeave2", (m, 0, 0), [comp("AiJiLeave2", id="leave2", **stage_refs("zhuanTiePaoScript"),
                                               TagChanges=[ref("l2PillarObj"), ref("l2HangingObj"), ref("sunGodObj")],
                                               taiYangShenScript=ref("sunGod"), rigidbody2D_DiaoXiao=ref("l2Hanging"),
                                               rigidbody2D_ShiZhu=ref("l2Pillar"), tweenPosition=ref("l2Swing"))],
@@ -392,11 +322,11 @@ def stage4():
     ], [glow_particles("LiZi1", (0, 1.4, 0), "l4LiZi1"), glow_particles("LiZi2", (0.8, 2.0, 0), "l4LiZi2")], box=(1.8, 2.9),
         face_event=[call("l4Zhi1Break", "Break")], face_colors=("#3D8FC8", "#5DBB63"))
     river["id"] = "heShenObj"
-    slab = obj("Slab", (10.5, 8.1, 0), [comp("Rigidbody2D", id="l4Slab", useAutoMass=False, mass=10, constraints=7),
+    slab = obj("Slab", (10.5, 8.1, 0), [comp("Rigidbody2D", id="l4Slab", useAutoMass=False, mass=10, constraints=FREEZE["All"]),
                                        comp("BoxCollider2D", size=[3.6, 0.4])],
                id="l4SlabObj", children=[sprite("Stone", (0, 0, 0), "box", (3.6, 0.4), STONE_DARK, O_PIECE + 4)])
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark4", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark4", [call("framing", "SetOnLeave")],
                       [call("leave4", "StartLeave")]),
         mark("Mark", 0, "mark4"),
         breakable_pillar("ZhiCheng1", (9, 4.8, 0), 6.0, 1.1, [call("leave4", "OnFire1")], id="l4Zhi1Break", body_id="l4Zhi1"),
@@ -406,7 +336,7 @@ def stage4():
     ]
     kids[2]["id"] = "l4Zhi1Obj"
     kids[3]["id"] = "l4Zhi2Obj"
-    return obj("AiJiLeave4", (m, 0, 0), [comp("AiJiLeave4", id="leave4", **stage_fields(),
+    return obj("AiJiLeave4", (m, 0, 0), [comp("AiJiLeave4", id="leave4", **stage_refs("zhuanTiePaoScript"),
                                               TagChanges=[ref("l4Zhi1Obj"), ref("l4Zhi2Obj"), ref("heShenObj"), ref("l4SlabObj")],
                                               ZhiCheng1=ref("l4Slab"), ZhiCheng2=ref("l4Zhi2"), heShenScript=ref("heShen"),
                                               LiZi1=ref("l4LiZi1"), LiZi2=ref("l4LiZi2"))], children=kids)
@@ -427,13 +357,13 @@ def stage5():
     deck = 8.4
     base = deck + 0.3
     yellow = plain_pillar("HuangZhuZi", (9, base + 2.0, 0), 4.0, 1.0, "l5Yellow", color="#F0C74A", shade="#C9A030",
-                          band=LAPIS, constraints=0, body_type=2)
+                          band=LAPIS, constraints=FREEZE["None"], body_type=BODY["Static"])
     iron = plain_pillar("TieZhuZi", (14, base + 2.0, 0), 4.0, 1.0, "l5Iron", color="#7A828C", shade="#5A616A",
-                        band=GOLD, constraints=0, body_type=2)
+                        band=GOLD, constraints=FREEZE["None"], body_type=BODY["Static"])
     yellow["id"], iron["id"] = "l5YellowObj", "l5IronObj"
     top = base + 4.0 + 0.26 + 0.8
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark5", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark5", [call("framing", "SetOnLeave")],
                       [call("leave5", "StartLeave")]),
         mark("Mark", 0, "mark5"),
         # The pillars stand on a bridge the boat passes under: the one left standing is no wall.
@@ -444,7 +374,7 @@ def stage5():
         breakable_statue("Falcon", (14, top, 0), "falcon", [call("leave5", "OnFire1")], box=(1.4, 1.6),
                          shard_colors=("#5E6670", "#474E57")),
     ]
-    return obj("AiJiLeave5", (m, 0, 0), [comp("AiJiLeave5", id="leave5", **stage_fields(),
+    return obj("AiJiLeave5", (m, 0, 0), [comp("AiJiLeave5", id="leave5", **stage_refs("zhuanTiePaoScript"),
                                               TagChanges=[ref("l5YellowObj"), ref("l5IronObj")],
                                               HuangZhuZi=ref("l5Yellow"), TieZhuZi=ref("l5Iron"))], children=kids)
 
@@ -473,7 +403,8 @@ def stage6():
                             shard_colors=("#2A2320", GOLD))
     # Lying along the column's top with its body over the right: the column's left face stays open.
     anubis = obj("ANuBiSi", (11.9, 10.4, 0), [
-        comp("Rigidbody2D", id="l6AnubisBody", useAutoMass=False, mass=12, bodyType=1, angularDrag=2, constraints=4),
+        comp("Rigidbody2D", id="l6AnubisBody", useAutoMass=False, mass=12, bodyType=BODY["Kinematic"], angularDrag=2,
+             constraints=FREEZE["Rotation"]),
         comp("PolygonCollider2D", id="l6AnubisShape", isTrigger=True,
              points=[[-1.5, -0.6], [1.5, -0.6], [1.5, 0.8], [1.2, 2.0], [-1.5, 0.8]]),
         comp("ANuBiSiScript", aiJiBreakZhuZi=ref("l6Column"), aiJiLeave6=ref("leave6")),
@@ -488,12 +419,12 @@ def stage6():
         sprite("Moss", (0.1, 1.9, 0.2), "circle", (0.9, 0.4), "#6E8B3D", O_PIECE + 3),
     ])
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark6", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark6", [call("framing", "SetOnLeave")],
                       [call("leave6", "StartLeave")]),
         mark("Mark", 0, "mark6"),
         barrier, column_, anubis,
     ]
-    return obj("AiJiLeave6", (m, 0, 0), [comp("AiJiLeave6", id="leave6", **stage_fields(),
+    return obj("AiJiLeave6", (m, 0, 0), [comp("AiJiLeave6", id="leave6", **stage_refs("zhuanTiePaoScript"),
                                               TagChanges=[ref("l6ColumnObj"), ref("l6AnubisObj")],
                                               DiBuPengZhuang=ref("l6Barrier"), TriggerColliders=[ref("l6AnubisShape")],
                                               rigidbody2Ds=[ref("l6AnubisBody")])], children=kids)
@@ -502,15 +433,16 @@ def stage6():
 def stage7():
     x = GHOST_TRIGGER
     ghost = obj("YouLingShip", (12, SHIP_Y + 0.2, 0), [
-        comp("Rigidbody2D", id="ghostBody", useAutoMass=False, mass=20, gravityScale=0, constraints=6, drag=0.2),
+        comp("Rigidbody2D", id="ghostBody", useAutoMass=False, mass=20, gravityScale=0,
+             constraints=FREEZE["PositionY"] | FREEZE["Rotation"], drag=0.2),
         comp("BoxCollider2D", size=[4.2, 1.0], offset=[0, 0.1]),
     ], active=False, children=[
         obj("Art", (0, -0.3, 0), [comp("SkeletonAnimation", id="ghostAnim", skeletonDataAsset="Animations/AiJi_YouLingShip",
                                        AnimationName="chuxian", loop=False, sortingOrder=O_PIECE + 12)], id="ghostArt",
             scale=[-1, 1, 1]),
     ])
-    kids = [ship_trigger("Trigger", 0, [call("leave7", "StartLeave")]), ghost]
-    return obj("AiJiLeave7", (x, 0, 0), [comp("AiJiLeave7", id="leave7", **stage_fields(), skeletonAnimation=ref("ghostAnim"),
+    kids = [once_trigger("Trigger", 0, [call("leave7", "StartLeave")]), ghost]
+    return obj("AiJiLeave7", (x, 0, 0), [comp("AiJiLeave7", id="leave7", **stage_refs("zhuanTiePaoScript"), skeletonAnimation=ref("ghostAnim"),
                                               YouLingShip=ref("ghostBody"))], children=kids)
 
 
@@ -547,7 +479,7 @@ def stage8():
     ])
     water_line = obj("InWater", (10, 5.0, 0), [
         comp("BoxCollider2D", size=[8, 1.0], isTrigger=True),
-        comp("TriggerDoSomeThing", m_Tag=TAG_DIAOXIANG, colliderType=0, m_event=[call("leave8", "OnDiaoXiangInWater")]),
+        comp("TriggerDoSomeThing", m_Tag=COLLIDER_TAG["DiaoXiang"], colliderType=COLLIDER_KIND["Box"], m_event=[call("leave8", "OnDiaoXiangInWater")]),
     ])
     wind = obj("Feng", (4, 8.6, -0.5), id="l8WindObj", active=False, children=[
         obj("Streaks", (0, 0, 0), [comp("SkeletonAnimation", id="l8WindAnim", skeletonDataAsset="Animations/AiJi_Feng",
@@ -559,12 +491,12 @@ def stage8():
         comp("AreaEffector2D", id="l8Effector", forceAngle=0, useGlobalAngle=True, forceMagnitude=-560, forceVariation=0),
     ], active=False)
     kids = [
-        ship_trigger("Trigger", WIND_TRIGGER - m, [call("leave8", "EnterWind"), call("framing", "SetOnLeave")]),
+        once_trigger("Trigger", WIND_TRIGGER - m, [call("leave8", "EnterWind"), call("framing", "SetOnLeave")]),
         mark("Mark", 0, "mark8"),
         effector, wind, sea_floor, bridge("Shelf", 8.6, 11.4, 8.4), column_, wind_god, water_line,
         finger_hint("FingerClick", (WIND_TRIGGER - m - 0.2, 10.3, 0), "l8Finger"),
     ]
-    return obj("AiJiLeave8", (m, 0, 0), [comp("AiJiLeave8", id="leave8", **stage_fields(), TagChanges=[ref("l8WindGodObj"), ref("l8ColumnObj")],
+    return obj("AiJiLeave8", (m, 0, 0), [comp("AiJiLeave8", id="leave8", **stage_refs("zhuanTiePaoScript"), TagChanges=[ref("l8WindGodObj"), ref("l8ColumnObj")],
                                               shenAudioScript=ref("l8Audio"), ShuiDiPengZhuang=ref("l8Barrier"),
                                               Feng_obj=ref("l8WindObj"), AreaEffector=ref("l8Effector"),
                                               skeletonAnimation_feng=ref("l8WindAnim"), shuiHuaScripts=[ref("wake")],
@@ -589,18 +521,15 @@ def stage10():
     p2 = breakable_pillar("GouShenZhu", (15, 5.95, 0), 8.1, 1.3, [call("leave10", "OnFireGouShen")], id="l10P2Break",
                           body_id="l10P2")
     p1["id"], p2["id"] = "l10P1Obj", "l10P2Obj"
-    splash = obj("ShuiXiaPengZhuang", (12, WATER_TOP - 0.7, 0), [
-        comp("BoxCollider2D", size=[60, 1.0], isTrigger=True),
-        comp("ShuiXiaPengZhuangAiJi", waterSurface=ref("waterSurface"), hight=-6, width=1.2),
-    ], id="l10Splash")
+    splash = splash_trigger("ShuiXiaPengZhuang", 12, 60, id="l10Splash")
     kids = [
-        stage_trigger("Trigger", -6, "shipObj", "mark10", [call("leave10", "OnSetCmaera")],
+        stage_trigger("Trigger", -6, "mark10", [call("leave10", "OnSetCmaera")],
                       [call("leave10", "StartLeave")]),
         mark("Mark", 0, "mark10"),
         p1, p2, river, dog, splash,
     ]
     return obj("AiJiLeave10", (m, 0, 0), [comp("AiJiLeave10", id="leave10", followPlayer=ref("follow"),
-                                               captainScript=ref(CAPTAIN), zhuanTiePaoScript=ref(CANNON),
+                                               captainScript=ref(CAPTAIN), zhuanTiePaoScript=ref(TOOL),
                                                ship=ref("shipObj"),
                                                TagChanges=[ref("l10P1Obj"), ref("l10P2Obj"), ref("heShen2Obj"), ref("gouShenObj")],
                                                heShenScript=ref("heShen2"), gouShenScript=ref("gouShen"),
@@ -608,99 +537,53 @@ def stage10():
                                                LiZi1=ref("l10LiZi1"), LiZi2=ref("l10LiZi2"))], children=kids)
 
 
-def finale():
+def chest_finale():
     """The treasure chest on a sand island, opened by the finale after the last stage."""
-    # The boat coasts on after its mark: the chest stands well beyond it.
-    chest = {"template": "Finale/BaoXiang", "id": "chestObj", "name": "BaoXiang", "position": [12, 7.3, 0], "scale": 1.35}
     island = obj("Island", (12, 6.2, 0.4), children=[
         sprite("Sand", (0, 0, 0), "circle", (9, 2.6), SAND, O_PIECE),
         sprite("SandLit", (-0.8, 0.5, 0), "circle", (5, 1.0), SAND_LIGHT, O_PIECE + 1),
         palm("PalmA", -3.2, 0, 3.6),
     ])
     island["children"][2]["position"] = [-3.2, 0.6, 0]
-    target = obj("TargetPos", (0, SHIP_Y, 0), id="chestMark")
-    return obj("AiJiLeave11", (CHEST_MARK, 0, 0), [
-        comp("AiJiLeave11", id="finale", captainScript=ref(CAPTAIN), ship=ref("shipObj"), followPlayer=ref("follow"),
-             targetPos=ref("chestMark"), skeletonAnimation=ref("chestObj"), particleSystem1=ref("chestObj/Sparkle"),
-             winSceneScript=ref("win"), BaoXiangEnd=True),
-    ], children=[target, island, chest])
+    # The boat coasts on after its mark: the chest (at chest()'s default place) stands well beyond it.
+    return finale("AiJiLeave11", CHEST_MARK, "AiJiLeave11", dict(finale_refs(), BaoXiangEnd=True), [island])
 
 
 # ---------------------------------------------------------------- the scene
 
 def scene():
-    objects = [
-        obj("Main Camera", (0, CAMERA_Y, -14), [
-            comp("Camera", fieldOfView=60, backgroundColor="#A9D6EC", farClipPlane=200),
-            comp("FollowPlayer", id="follow", player=ref("shipObj"), speed=2, offPos=[3, 1.01, -14],
-                 AddPos_Speed=0.1, AddPosBool=False, MinCameraX=0, MaxCameraX=CHEST_MARK + 14,
-                 MinCameraY=CAMERA_Y, MaxCameraY=CAMERA_Y),
-            comp("FollowPlayerHelp", id="framing", followPlayer=ref("follow"), onmove=[0, 0, 0], onleave=[5, 0, 0]),
-            # The sail and the chest are tapped through the UI event system on world colliders.
-            comp("UICamera", eventType=2, useMouse=True, useTouch=True),
-        ], tag="MainCamera", id="camera"),
-        sky(),
-        bank(),
-        obj("FingerInputManager", comps=[comp("FingerInputManager", id="hub")]),
-        obj("AiJiManager", comps=[comp("AiJiManager")]),
-        obj("Water", ((WORLD_LEFT + WORLD_RIGHT) / 2, WATER_TOP - 3.5, 0), [
-            comp("MeshRenderer", sortingOrder=28),
-            comp("Water", id="waterSurface", _Size=[WORLD_RIGHT - WORLD_LEFT, 7], _EdgeCount=int((WORLD_RIGHT - WORLD_LEFT) * 2.5),
-                 _MaxActiveNodes=240, surfaceColor=[0.45, 0.8, 0.82, 0.9], deepColor=[0.1, 0.42, 0.5, 1],
-                 _IdleWaveNum=40, _IdleWaveForce=0.1, _IdleWavesSpeed=14, _Drag=0.4, _AngularDrag=0.2),
-        ], tag="Water"),
-        obj("Ground", ((WORLD_LEFT + WORLD_RIGHT) / 2, -12, 0.5), [comp("SpriteRenderer", sprite=shape(
-            "box", (WORLD_RIGHT - WORLD_LEFT + 80, 23), "#A8824E"), sortingOrder=27)], children=[
-            sprite("Silt", (0, 11.2, 0), "box", (WORLD_RIGHT - WORLD_LEFT + 80, 0.8), "#8C6A3C", 27),
-        ]),
+    wake = obj("Wake", (-1.6, -0.25, 0), [
+        comp("ParticleSystem", id="wakeParticles", duration=1, looping=True, playOnAwake=True, startLifetime=[0.5, 0.9],
+             startSpeed=[0.4, 1.0], startSize=[0.12, 0.3], startColor=["#FFFFFFCC", "#D8F4FFAA"],
+             simulationSpace=PARTICLE_SPACE["World"], maxParticles=60, rateOverTime=0, shape=PARTICLE_SHAPE["Circle"],
+             shapeRadius=0.25, sortingOrder=29,
+             colorOverLifetime={"colors": [[0, "#FFFFFF"], [1, "#FFFFFF"]], "alphas": [[0, 0.9], [1, 0]]}),
+        comp("ShuiHuaScript", id="wake", m_particleSystem=ref("wakeParticles"), ShipRdby2D=ref(SHIP)),
+    ])
+    boat = ship("Prefabs/Ship_DaPao", "DaPaoShipScript", [
+        mounted_tool("Prefabs/ZhuanTiePao", "ZhuanTiePao", "ZhuanTiePaoScript", (1.15, 0.42, 0)), wake])
+    ground = obj("Ground", ((WORLD_LEFT + WORLD_RIGHT) / 2, -12, 0.5), [comp("SpriteRenderer", sprite=shape(
+        "box", (WORLD_RIGHT - WORLD_LEFT + 80, 23), "#A8824E"), sortingOrder=27)], children=[
+        sprite("Silt", (0, 11.2, 0), "box", (WORLD_RIGHT - WORLD_LEFT + 80, 0.8), "#8C6A3C", 27),
+    ])
+    waters = [
+        water(WORLD_LEFT, WORLD_RIGHT), ground,
         # What sinks comes to rest on the river bed; shells pass it and fall into the catcher.
-        obj("RiverBed", ((WORLD_LEFT + WORLD_RIGHT) / 2, -1.0, 0), [comp("BoxCollider2D", size=[WORLD_RIGHT - WORLD_LEFT, 1.0])]),
-        obj("DestoryObj", ((WORLD_LEFT + WORLD_RIGHT) / 2, -4.0, 0), [
-            comp("BoxCollider2D", size=[WORLD_RIGHT - WORLD_LEFT + 40, 3.0], isTrigger=True)], tag="DestoryObj"),
-        obj("ShuiXiaPengZhuang", ((WORLD_LEFT + MARK[10] - 18) / 2, WATER_TOP - 0.7, 0), [
-            comp("BoxCollider2D", size=[MARK[10] - 18 - WORLD_LEFT, 1.0], isTrigger=True),
-            comp("ShuiXiaPengZhuangAiJi", waterSurface=ref("waterSurface"), hight=-6, width=1.2),
-        ]),
-        {"template": "Prefabs/Ship_DaPao", "id": "shipObj", "name": "Ship", "position": [-18, SHIP_Y, 0],
-         "overrides": [
-             {"path": "", "type": "DaPaoShipScript", "fields": {"fingerInputManager": ref("hub")}},
-             {"path": "Captain", "type": "CaptainScript", "fields": {"fingerInputManager": ref("hub")}},
-             {"path": "LeftWava", "type": "SurfaceWavaHelp", "fields": {"waterSurface": ref("waterSurface")}},
-             {"path": "RightWava", "type": "SurfaceWavaHelp", "fields": {"waterSurface": ref("waterSurface")}},
-         ],
-         "children": [
-             {"template": "Prefabs/ZhuanTiePao", "id": "cannonObj", "name": "ZhuanTiePao", "position": [1.15, 0.42, 0],
-              "overrides": [{"path": "", "type": "ZhuanTiePaoScript", "fields": {"fingerInputManager": ref("hub")}}]},
-             obj("Wake", (-1.6, -0.25, 0), [comp("ParticleSystem", id="wakeParticles", duration=1, looping=True,
-                                                  playOnAwake=True, startLifetime=[0.5, 0.9], startSpeed=[0.4, 1.0],
-                                                  startSize=[0.12, 0.3], startColor=["#FFFFFFCC", "#D8F4FFAA"],
-                                                  simulationSpace=1, maxParticles=60, rateOverTime=0, shape=0,
-                                                  shapeRadius=0.25, sortingOrder=29,
-                                                  colorOverLifetime={"colors": [[0, "#FFFFFF"], [1, "#FFFFFF"]],
-                                                                     "alphas": [[0, 0.9], [1, 0]]}),
-                                             comp("ShuiHuaScript", id="wake", m_particleSystem=ref("wakeParticles"),
-                                                  ShipRdby2D=ref("shipObj")),
-                                             ]),
-         ]},
-        obj("GameStart", comps=[comp("GameStartScript", captainScript=ref(CAPTAIN), ship=ref("shipObj"),
-                                     LeftLimit=ref("leftLimit"), StartEndPos=ref("startEndPos"), ship_y=SHIP_Y)]),
-        obj("StartEndPos", (10, 8, 0), [comp("BoxCollider2D", size=[1, 6], isTrigger=True)], id="startEndPos"),
-        obj("LeftLimit", (-14, 10, 0), [comp("BoxCollider2D", size=[1, 8], isTrigger=True), comp("StartStopHelp"),
-                                        comp("StartStopScript", ship=ref("shipObj"))], id="leftLimit", active=False),
-        stage1(), stage2(), stage4(), stage5(), stage6(), stage7(), stage8(), stage10(), finale(),
-        obj("WinScene", comps=[comp("WinSceneScript", id="win", winscene={"template": "winscene"}, audioName="bgm_level")]),
-        obj("Back Key", comps=[comp("QuitApp")]),
+        river_bed(WORLD_LEFT, WORLD_RIGHT), catcher(WORLD_LEFT, WORLD_RIGHT),
+        splash_trigger("ShuiXiaPengZhuang", (WORLD_LEFT + MARK[10] - 18) / 2, MARK[10] - 18 - WORLD_LEFT),
     ]
-    return {"comment": "Egypt: a desert river of pillars, statues and gods, solved with the boat's rotating iron cannon. "
+    # The sail and the chest are tapped through the camera's UICamera on world colliders.
+    return world_scene("Egypt: a desert river of pillars, statues and gods, solved with the boat's rotating iron cannon. "
                        "Generated by tools/scenegen/game2_aiji.py; edit that script, not this file.",
-            "objects": objects}
+                       camera(CHEST_MARK + 14), [sky(), bank()], manager("AiJiManager"), waters, boat,
+                       [stage1(), stage2(), stage4(), stage5(), stage6(), stage7(), stage8(), stage10()], chest_finale())
 
 
 def fireball_template(name, comment, scale):
     return {"comment": comment, "object": {
         "name": name,
         "components": [
-            comp("Rigidbody2D", bodyType=1),
+            comp("Rigidbody2D", bodyType=BODY["Kinematic"]),
             comp("CircleCollider2D", id="fireCollider", radius=0.25 * scale, isTrigger=True),
             comp("TaiYangShenFire", m_skeletonAnimation=ref("fireAnim"), m_circleCollider2D=ref("fireCollider"), Power=7),
         ],
@@ -709,8 +592,9 @@ def fireball_template(name, comment, scale):
                                          AnimationName="idle", loop=True, sortingOrder=60)], scale=scale),
             obj("Flames", (0, 0, 0), [comp("ParticleSystem", duration=1, looping=True, playOnAwake=True, startLifetime=0.4,
                                            startSpeed=[0, 0.3], startSize=[0.12 * scale, 0.24 * scale],
-                                           startColor=["#FF2A00", "#FFB800"], simulationSpace=1, maxParticles=60,
-                                           rateOverTime=40, shape=0, shapeRadius=0.05, sortingOrder=59,
+                                           startColor=["#FF2A00", "#FFB800"], simulationSpace=PARTICLE_SPACE["World"],
+                                           maxParticles=60,
+                                           rateOverTime=40, shape=PARTICLE_SHAPE["Circle"], shapeRadius=0.05, sortingOrder=59,
                                            colorOverLifetime={"colors": [[0, "#FFFFFF"], [1, "#FFFFFF"]],
                                                               "alphas": [[0, 0.9], [1, 0]]},
                                            sizeOverLifetime=[[0, 1], [1, 0.2]])]),

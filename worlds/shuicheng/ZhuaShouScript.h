@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/FingerEvent.h"
+#include "gameplay/touch/BoatTool.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -35,7 +36,7 @@ class SegmentHelp;
 class Ship;
 class ZhuaShou;
 
-class ZhuaShouScript : public engine::Behaviour {
+class ZhuaShouScript : public engine::Behaviour, public BoatTool {
   ENGINE_COMPONENT(ZhuaShouScript, engine::Behaviour)
  public:
   static void Reflect(engine::TypeBuilder<ZhuaShouScript>& t);
@@ -129,6 +130,14 @@ class ZhuaShouScript : public engine::Behaviour {
   bool retracting_ = false;
   int shot_ = 0;
   int turn_ = 0;
+
+ protected:
+  void OnArm() override {
+    AddFingerHandlers();
+  }
+  void OnDisarm() override {
+    RemoveFingerHandlers();
+  }
 };
 
 }  // namespace game

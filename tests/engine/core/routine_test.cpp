@@ -208,3 +208,67 @@ TEST_F(RoutineTest, NamedCallsRunInDueOrderAndRepeatUntilCancelled) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Component::After: the owner-bound delayed step every game script uses instead of hand-checking a
+// handle around a manager's delayed call.
+class AfterTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    probe_ = GameObject::Create("P")->AddComponent<Probe>();
+    Step();
+  }
+  Probe* probe_ = nullptr;
+};
+
+TEST_F(AfterTest, RunsOnceAfterItsDelayAndNeverInsideTheCall) {
+  int fired = 0;
+  probe_->After(0.5f, [&] { ++fired; });
+  EXPECT_EQ(fired, 0);
+  StepSeconds(0.45);
+  EXPECT_EQ(fired, 0);
+  StepSeconds(0.1);
+  EXPECT_EQ(fired, 1);
+  StepSeconds(1);
+  EXPECT_EQ(fired, 1);
+  probe_->After(0, [&] { ++fired; });
+  EXPECT_EQ(fired, 1);
+  Step();
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(AfterTest, IsDroppedWhenItsOwnerGoesFirst) {
+  struct Case { const char* name; std::function<void(GameObject*)> end; };
+  const Case cases[] = {
+      {"destroyed", [](GameObject* go) { Destroy(go); }},
+      {"deactivated", [](GameObject* go) { go->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    auto* p = GameObject::Create("Owner")->AddComponent<Probe>();
+    Step();
+    bool fired = false;
+    p->After(0.2f, [&fired] { fired = true; });
+    c.end(p->GetGameObject());
+    StepSeconds(0.5);
+    EXPECT_FALSE(fired) << c.name;
+  }
+}
+
+TEST_F(AfterTest, CountsGameTimeUnlessAskedForRealTime) {
+  int game = 0, real = 0;
+  probe_->After(0.3f, [&] { ++game; });
+  probe_->After(0.3f, [&] { ++real; }, true);
+  Time::SetTimeScale(0);
+  StepSeconds(0.5);
+  EXPECT_EQ(game, 0);
+  EXPECT_EQ(real, 1);
+  Time::SetTimeScale(1);
+  StepSeconds(0.5);
+  EXPECT_EQ(game, 1);
+}
+
+}  // namespace
+}  // namespace engine::test
