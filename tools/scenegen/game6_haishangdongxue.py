@@ -510,14 +510,21 @@ def passage():
     and the spray when it comes up."""
     d, s = PASSAGE["dive"], PASSAGE["surface"]
     length = s - d + 4
+    # The tunnel is flooded to its roof: a sheet of water in front of the boat from the surface up to
+    # the rock, so the boat reads as under water while it passes (the captain holds his breath).
+    low = 9.4
     roof = obj("Roof", ((d + s) / 2, 0, 0), children=[
-        poly("Rock", (0, 0, -1.2), [(-length / 2 - 2, 20), (length / 2 + 2, 20), (length / 2, 8.4), (length / 2 - 1, 6.9),
-                                    (-length / 2 + 1, 6.9), (-length / 2, 8.4)], ROCK_DARK, 30),
-        poly("Edge", (0, 0, -1.3), [(-length / 2 + 1, 7.4), (length / 2 - 1, 7.4), (length / 2 - 1, 6.9), (-length / 2 + 1, 6.9)],
+        poly("Rock", (0, 0, -1.2), [(-length / 2 - 2, 20), (length / 2 + 2, 20), (length / 2, low + 1.5), (length / 2 - 1, low),
+                                    (-length / 2 + 1, low), (-length / 2, low + 1.5)], ROCK_DARK, 30),
+        poly("Edge", (0, 0, -1.3), [(-length / 2 + 1, low + 0.4), (length / 2 - 1, low + 0.4), (length / 2 - 1, low), (-length / 2 + 1, low)],
              ROCK_DEEP, 31),
-        sprite("DeepWater", (0, 4.6, -1.25), "box", (length - 2, 4.2), "#0E3A5A70", 31),
-    ] + [poly(f"Drip{i}", (-length / 2 + 2 + i * 2.5, 0, -1.31), [(-0.3, 6.9), (0.3, 6.9), (0, 6.1)], ROCK_DEEP, 31)
-         for i in range(int((length - 3) / 2.5))])
+        poly("Flood", (0, 0, -1.25), [(-length / 2 + 1, -3.0), (length / 2 - 1, -3.0), (length / 2 - 1, low), (-length / 2 + 1, low)],
+             "#2A7FA8A0", 31),
+        sprite("FloodTop", (0, low - 0.1, -1.26), "box", (length - 2, 0.12), "#9FE3FF80", 31),
+    ] + [poly(f"Drip{i}", (-length / 2 + 2 + i * 2.5, 0, -1.31), [(-0.3, low), (0.3, low), (0, low - 0.8)], ROCK_DEEP, 31)
+         for i in range(int((length - 3) / 2.5))]
+        + [sprite(f"Bubble{i}", (-length / 2 + 2.5 + i * 1.7, 7.2 + (i % 3) * 0.6, -1.27), "circle", (0.25, 0.25), "#DFF6FF90", 31)
+           for i in range(int((length - 4) / 1.7))])
     spray = obj("ChuiShui", (s + 1, WATER_TOP + 0.2, -0.5), [
         comp("ParticleSystem", id="chuiShui", duration=1.2, looping=False, playOnAwake=False, startLifetime=[0.6, 1.1],
              startSpeed=[3, 6], startSize=[0.15, 0.35], startColor=["#FFFFFF", "#BFEFFF"], simulationSpace=PARTICLE_SPACE["World"],
