@@ -256,10 +256,14 @@ void RenderModule::Gather(const CameraView* views, size_t count, std::vector<Ren
     const int cx0 = CellOf(x0, kCellSize), cx1 = CellOf(x1, kCellSize), cy0 = CellOf(y0, kCellSize), cy1 = CellOf(y1, kCellSize);
     const double cellsInView = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
     if (!(cellsInView <= static_cast<double>(cells_.size()))) {
-      // A view wider than the grid: walking every cell is cheaper than looking each one up.
-      for (auto& [key, list] : cells_)
+      // A view reaching over more cells than hold anything: walking those is cheaper than looking
+      // each cell of the view up.
+      for (auto& [key, list] : cells_) {
+        const int x = static_cast<int32_t>(key >> 32), y = static_cast<int32_t>(key & 0xFFFFFFFFu);
+        if (x < cx0 || x > cx1 || y < cy0 || y > cy1) continue;
         for (Renderer* r : list) take(r);
-      return;
+      }
+      continue;
     }
     for (int x = cx0; x <= cx1; ++x)
       for (int y = cy0; y <= cy1; ++y) {
