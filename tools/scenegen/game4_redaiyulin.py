@@ -128,8 +128,9 @@ def body(id, mass=5.0, body_type=0, constraints=FREEZE_ALL, gravity=1.0):
                 gravityScale=gravity, angularDrag=1)
 
 
-def plank(name, pos, w, body_id, h=0.42, body_type=0, constraints=FREEZE_ALL, tag="TuoBan", id=None, mass=4.0):
-    """A wooden board held in place until its stage frees it."""
+def plank(name, pos, w, body_id, h=0.42, body_type=0, constraints=FREEZE_ALL, tag=None, id=None, mass=4.0, solid=True):
+    """A wooden board held in place until its stage frees it; `solid` when something stands on it
+    (a collider only then, so a freed board never catches another piece on its way down)."""
     kids = [sprite("Board", (0, 0, 0), "roundedBox", (w, h), WOOD, O_PIECE + 3, radius=0.08),
             sprite("Top", (0, h * 0.3, 0), "box", (w * 0.96, h * 0.18), WOOD_LIGHT, O_PIECE + 4)]
     for i in range(max(1, int(w / 0.7))):
@@ -138,13 +139,12 @@ def plank(name, pos, w, body_id, h=0.42, body_type=0, constraints=FREEZE_ALL, ta
             kids.append(sprite(f"Seam{i}", (x + 0.33, -0.02, 0), "box", (0.05, h * 0.8), WOOD_DARK, O_PIECE + 4))
     kids.append(sprite("NailL", (-w / 2 + 0.15, 0, 0), "circle", (0.09, 0.09), "#3A3A3A", O_PIECE + 5))
     kids.append(sprite("NailR", (w / 2 - 0.15, 0, 0), "circle", (0.09, 0.09), "#3A3A3A", O_PIECE + 5))
-    return obj(name, pos, [body(body_id, mass, body_type, constraints), comp("BoxCollider2D", size=[w, h])],
-               children=kids, tag=tag, id=id)
+    comps = [body(body_id, mass, body_type, constraints)] + ([comp("BoxCollider2D", size=[w, h])] if solid else [])
+    return obj(name, pos, comps, children=kids, tag=tag, id=id or f"{body_id}Obj")
 
 
-def stone_column(name, pos, w, h, body_id, body_type=0, constraints=FREEZE_ALL, id=None, tag=None, mass=8.0):
-    """A mossy carved stone column; its origin is its foot. Untagged, so fireballs fly past it to the
-    vines behind."""
+def stone_column(name, pos, w, h, body_id, body_type=0, constraints=FREEZE_ALL, id=None, tag=None, mass=8.0, solid=True):
+    """A mossy carved stone column; its origin is its foot. Solid only when something stands on it."""
     kids = [sprite("Shaft", (0, h / 2, 0), "box", (w, h), STONE, O_PIECE + 3),
             sprite("Lit", (-w * 0.3, h / 2, 0), "box", (w * 0.22, h), STONE_LIGHT, O_PIECE + 4),
             sprite("Foot", (0, 0.12, 0), "box", (w * 1.25, 0.24), STONE_DARK, O_PIECE + 4),
@@ -153,20 +153,20 @@ def stone_column(name, pos, w, h, body_id, body_type=0, constraints=FREEZE_ALL, 
         kids.append(sprite(f"Ring{i}", (0, 0.7 + i * 0.9, 0), "box", (w, 0.07), STONE_DARK, O_PIECE + 4))
     kids.append(sprite("Moss", (w * 0.25, h * 0.7, 0), "circle", (w * 0.55, 0.5), MOSS, O_PIECE + 5))
     kids.append(sprite("Moss2", (-w * 0.2, h * 0.25, 0), "circle", (w * 0.5, 0.35), "#6E9E44", O_PIECE + 5))
-    return obj(name, pos, [body(body_id, mass, body_type, constraints),
-                           comp("BoxCollider2D", size=[w, h], offset=[0, h / 2])], children=kids, tag=tag, id=id)
+    comps = [body(body_id, mass, body_type, constraints)] + ([comp("BoxCollider2D", size=[w, h], offset=[0, h / 2])] if solid else [])
+    return obj(name, pos, comps, children=kids, tag=tag, id=id or f"{body_id}Obj")
 
 
-def post(name, pos, h, body_id, w=0.5, body_type=0, constraints=FREEZE_ALL, id=None, mass=4.0):
-    """A wooden post (a trimmed trunk); its origin is its foot."""
+def post(name, pos, h, body_id, w=0.5, body_type=0, constraints=FREEZE_ALL, id=None, mass=4.0, solid=True):
+    """A wooden post (a trimmed trunk); its origin is its foot. Solid only when something stands on it."""
     kids = [sprite("Log", (0, h / 2, 0), "roundedBox", (w, h), BARK, O_PIECE + 3, radius=0.15),
             sprite("Lit", (-w * 0.22, h / 2, 0), "box", (w * 0.18, h * 0.94), BARK_LIGHT, O_PIECE + 4),
             sprite("Top", (0, h, 0), "circle", (w, 0.26), WOOD_LIGHT, O_PIECE + 4)]
     for i in range(int(h / 1.2)):
         kids.append(sprite(f"Knot{i}", (w * 0.15 * (1 if i % 2 else -1), 0.8 + i * 1.2, 0), "circle", (0.14, 0.2), BARK_DARK,
                            O_PIECE + 4))
-    return obj(name, pos, [body(body_id, mass, body_type, constraints),
-                           comp("BoxCollider2D", size=[w, h], offset=[0, h / 2])], children=kids, id=id)
+    comps = [body(body_id, mass, body_type, constraints)] + ([comp("BoxCollider2D", size=[w, h], offset=[0, h / 2])] if solid else [])
+    return obj(name, pos, comps, children=kids, id=id or f"{body_id}Obj")
 
 
 def brace(name, pos, length, angle, body_id, body_type=0, constraints=FREEZE_ALL, id=None, mass=5.0):
@@ -249,7 +249,7 @@ def crow_statue(name, pos, prefix, boat, scale=0.9, wait=4.0, id=None, tag=None)
     return statue, starts
 
 
-def boulder(name, pos, r, body_id, mass=2.0, id=None):
+def boulder(name, pos, r, body_id, mass=2.0):
     """A round stone with the stone-shell burst (it bursts on the boat, sounds on planks and columns)."""
     return obj(name, pos, [
         body(body_id, mass, 0, FREEZE_ALL),
@@ -257,7 +257,7 @@ def boulder(name, pos, r, body_id, mass=2.0, id=None):
         comp("ShiZhuPaoDanScript", skeletonAnimation=ref(f"{body_id}Anim"), circleCollider2=ref(f"{body_id}Circle"),
              m_rigidbody2D=ref(body_id)),
         comp("ShiTouScript"),
-    ], id=id, children=[
+    ], id=f"{body_id}Obj", children=[
         obj("Art", (0, 0, 0), [comp("SkeletonAnimation", id=f"{body_id}Anim", skeletonDataAsset="Animations/ReDaiYuLin_ShiTou",
                                     AnimationName="idle", loop=True, sortingOrder=O_PIECE + 5)], scale=r / 0.33),
     ])
@@ -358,8 +358,8 @@ def stage1():
     kids = take_over(1) + [
         stone_bridge("Bridge", [(4.2, 8.0), (12.6, 18.0)], 10.46, piers=(5.5, 15.8)),
         bough("ShuZhi", 4.5, 16.0, 15.4, "l1Bough"),
-        plank("MuBan1", (9.15, 10.25), 2.25, "l1MuBan1"),
-        plank("MuBan2", (11.45, 10.25), 2.25, "l1MuBan2"),
+        plank("MuBan1", (9.15, 10.25), 2.25, "l1MuBan1", solid=False),
+        plank("MuBan2", (11.45, 10.25), 2.25, "l1MuBan2", solid=False),
         stone_column("ShiZhu", (10.3, 10.46), 1.0, 1.8, "l1ShiZhu"),
         statue,
         brace("ZhiJia1", (7.4, 9.55), 1.7, -40, "l1ZhiJia1"),
@@ -370,26 +370,26 @@ def stage1():
     return obj("ReDaiYuLinLeave1", (MARK[1], 0, 0), [comp(
         "ReDaiYuLinLeave1", id="leave1", **stage_fields("leave1"), shizhu=ref("l1ShiZhu"), muban1=ref("l1MuBan1"),
         muban2=ref("l1MuBan2"), zhijia1=ref("l1ZhiJia1"), zhjjia2=ref("l1ZhiJia2"), fangYuShiZhuScript=ref("l1CrowStatue"),
-        FingerClick=ref("l1Finger"), TagChanges=tag_changes("l1CrowObj"))], children=kids)
+        FingerClick=ref("l1Finger"), TagChanges=tag_changes("l1CrowObj", "l1ShiZhuObj"))], children=kids)
 
 
 def stage2():
     """A crow statue on a tree-house board; a stone hangs above it by a vine. Burnt, the stone drops
     on the board, the board gives way, and the brace under it follows once the statue splashes."""
-    statue, starts = crow_statue("FangYuShiZhu", (11.9, 11.05), "l2Crow", BOAT_AT, id="l2CrowObj")
+    statue, starts = crow_statue("FangYuShiZhu", (11.9, 10.46), "l2Crow", BOAT_AT, id="l2CrowObj")
     kids = take_over(2) + [
         trunk("TrunkL", 5.2, 4.0, 17.0), trunk("TrunkR", 15.4, 4.0, 17.0),
         walkway("Walk", [(4.4, 9.0), (13.8, 17.0)], 10.25),
         bough("ShuZhi", 5.0, 16.4, 15.4, "l2Bough"),
         plank("TuoBan", (11.4, 10.25), 4.6, "l2TuoBan"),
         brace("ZhiJia1", (13.3, 9.5), 1.8, 35, "l2ZhiJia1", body_type=STATIC, constraints=0),
-        boulder("Stone", (9.9, 12.6), 0.62, "l2Stone", id="l2StoneObj"),
+        boulder("Stone", (9.9, 12.6), 0.62, "l2Stone"),
         statue,
         splash("InWater", 5, 18, [call("leave2", "Zhu1InWater")]),
     ] + starts + vine("l2", 9.9, 15.1, 13.2, "l2Bough", [call("leave2", "BreakTW2")])
     return obj("ReDaiYuLinLeave2", (MARK[2], 0, 0), [comp(
         "ReDaiYuLinLeave2", id="leave2", **stage_fields("leave2"), zhijia1=ref("l2ZhiJia1"), tuoban=ref("l2TuoBan"),
-        stone=ref("l2Stone"), fangYuShiZhuScript=ref("l2CrowStatue"), TagChanges=tag_changes("l2CrowObj"))], children=kids)
+        stone=ref("l2Stone"), fangYuShiZhuScript=ref("l2CrowStatue"), TagChanges=tag_changes("l2CrowObj", "l2TuoBanObj", "l2StoneObj"))], children=kids)
 
 
 def stage3():
@@ -408,7 +408,7 @@ def stage3():
         obj("Frame", (11, 10.25, 0), [comp("Rigidbody2D", id="l3Frame", bodyType=STATIC)]),
         bough("ShuZhi", 4.0, 17.5, 15.4, "l3Bough"),
         leaf1, leaf2,
-        plank("TuoBan2", (11.0, 10.68), 1.7, "l3TuoBan2", h=0.36),
+        plank("TuoBan2", (11.0, 10.68), 1.7, "l3TuoBan2", h=0.36, solid=False),
         s1, s2,
         splash("InWater", 5, 18, [call("leave3", "ZhuInWater")]),
     ] + st1 + st2 + vine("l3a", 10.4, 15.1, 10.9, "l3Bough", [call("leave3", "BreakTW1")]) \
@@ -418,32 +418,35 @@ def stage3():
         "ReDaiYuLinLeave3", id="leave3", **stage_fields("leave3"), hingeJoint2D1=ref("l3Hinge1"), hingeJoint2D2=ref("l3Hinge2"),
         BarekNumber=0, zhijia1=ref("l3ZhiJia1"), zhjjia2=ref("l3ZhiJia2"), tuoban2=ref("l3TuoBan2"),
         fangYuShiZhuScript1=ref("l3Crow1Statue"), fangYuShiZhuScript2=ref("l3Crow2Statue"),
-        TagChanges=tag_changes("l3Crow1Obj", "l3Crow2Obj"))], children=kids)
+        TagChanges=tag_changes("l3Crow1Obj", "l3Crow2Obj", "l3ZhiJia1Obj", "l3ZhiJia2Obj"))], children=kids)
 
 
 def stage4():
-    """A crow statue on a floor of three boards between two stone columns. The two vines of the
-    outer boards drop the floor (and the statue); the third vine, tied to a column, brings the
-    columns down after it. Any order of the three ends the stage once all have burnt."""
+    """A crow statue on a floor of three boards between two stone columns under a stone lintel. The
+    vines of the outer boards drop the floor (and the statue); the short vine on the lintel brings
+    the columns down. Any order of the three ends the stage once all have burnt."""
     statue, starts = crow_statue("FangYuShiZhu", (11.0, 10.46), "l4Crow", BOAT_AT, id="l4CrowObj")
+    column1 = stone_column("ZhuZi1", (8.35, 10.46), 0.8, 3.2, "l4ZhuZi1", body_type=KINEMATIC, solid=False)
+    column1["children"].append(sprite("Lintel", (2.65, 3.35, 0), "box", (6.4, 0.32), STONE_DARK, O_PIECE + 4))
+    column1["children"].append(sprite("LintelMoss", (1.2, 3.5, 0), "circle", (1.6, 0.26), MOSS, O_PIECE + 5))
     kids = take_over(4) + [
         walkway("Walk", [(3.8, 8.1), (13.9, 18.0)], 10.25),
         trunk("TrunkL", 4.6, 4.0, 17.0), trunk("TrunkR", 16.6, 4.0, 17.0),
         bough("ShuZhi", 4.5, 17.0, 15.4, "l4Bough"),
-        plank("TuoBan1", (9.0, 10.25), 1.7, "l4TuoBan1", body_type=KINEMATIC),
+        plank("TuoBan1", (9.0, 10.25), 1.7, "l4TuoBan1", body_type=KINEMATIC, solid=False),
         plank("TuoBan2", (10.75, 10.25), 1.7, "l4TuoBan2", body_type=KINEMATIC),
-        plank("TuoBan3", (12.5, 10.25), 1.7, "l4TuoBan3", body_type=KINEMATIC),
-        stone_column("ZhuZi1", (8.35, 10.46), 0.8, 2.8, "l4ZhuZi1", body_type=KINEMATIC),
-        stone_column("ZhuZi2", (13.65, 10.46), 0.8, 2.8, "l4ZhuZi2", body_type=KINEMATIC),
+        plank("TuoBan3", (12.5, 10.25), 1.7, "l4TuoBan3", body_type=KINEMATIC, solid=False),
+        column1,
+        stone_column("ZhuZi2", (13.65, 10.46), 0.8, 3.2, "l4ZhuZi2", body_type=KINEMATIC, solid=False),
         statue,
         splash("InWater", 5, 18, [call("leave4", "ZhuInWater")]),
-    ] + starts + vine("l4a", 9.3, 15.1, 10.5, "l4Bough", [call("leave4", "BreakTW1")]) \
-        + vine("l4b", 12.3, 15.1, 10.5, "l4Bough", [call("leave4", "BreakTW2")]) \
-        + vine("l4c", 14.5, 15.1, 13.0, "l4Bough", [call("leave4", "BreakTW3")])
+    ] + starts + vine("l4a", 9.2, 15.1, 10.5, "l4Bough", [call("leave4", "BreakTW1")]) \
+        + vine("l4c", 11.6, 15.1, 13.3, "l4Bough", [call("leave4", "BreakTW3")]) \
+        + vine("l4b", 13.2, 15.1, 10.5, "l4Bough", [call("leave4", "BreakTW2")])
     return obj("ReDaiYuLinLeave4", (MARK[4], 0, 0), [comp(
         "ReDaiYuLinLeave4", id="leave4", **stage_fields("leave4"), TuoBan1=ref("l4TuoBan1"), TuoBan2=ref("l4TuoBan2"),
         TuoBan3=ref("l4TuoBan3"), ZhuZi1=ref("l4ZhuZi1"), ZhuZi2=ref("l4ZhuZi2"), fangYuShiZhuScript=ref("l4CrowStatue"),
-        TagChanges=tag_changes("l4CrowObj"))], children=kids)
+        TagChanges=tag_changes("l4CrowObj", "l4TuoBan2Obj"))], children=kids)
 
 
 def stage5():
@@ -457,8 +460,8 @@ def stage5():
         trunk("TrunkL", 4.6, 4.0, 17.0), trunk("TrunkR", 17.2, 4.0, 17.0),
         bough("ShuZhi", 4.5, 17.6, 15.4, "l5Bough"),
         plank("TuoBan1", (8.9, 10.25), 2.9, "l5TuoBan1", body_type=KINEMATIC, constraints=0),
-        post("MuZhuang1", (7.55, 10.46), 2.6, "l5MuZhuang1"),
-        plank("TuoBan2", (13.4, 10.25), 3.0, "l5TuoBan2", body_type=KINEMATIC),
+        post("MuZhuang1", (7.55, 10.46), 2.6, "l5MuZhuang1", solid=False),
+        plank("TuoBan2", (13.4, 10.25), 3.0, "l5TuoBan2", body_type=KINEMATIC, solid=False),
         post("MuZhuang2", (13.4, 10.46), 2.25, "l5MuZhuang2", w=0.9),
         s1, s2,
         splash("InWater1", 4, 11, [call("leave5", "ZhuInWater1")]),
@@ -469,7 +472,7 @@ def stage5():
     return obj("ReDaiYuLinLeave5", (MARK[5], 0, 0), [comp(
         "ReDaiYuLinLeave5", id="leave5", **stage_fields("leave5"), tuoban1=ref("l5TuoBan1"), tuoban2=ref("l5TuoBan2"),
         muzhuang1=ref("l5MuZhuang1"), muzhuang2=ref("l5MuZhuang2"), fangYuShiZhuScript1=ref("l5Crow1Statue"),
-        fangYuShiZhuScript2=ref("l5Crow2Statue"), TagChanges=tag_changes("l5Crow1Obj", "l5Crow2Obj"))], children=kids)
+        fangYuShiZhuScript2=ref("l5Crow2Statue"), TagChanges=tag_changes("l5Crow1Obj", "l5Crow2Obj", "l5TuoBan1Obj", "l5MuZhuang2Obj"))], children=kids)
 
 
 def stage6():
@@ -483,7 +486,7 @@ def stage6():
         bough("ShuZhi", 4.5, 17.2, 15.4, "l6Bough"),
         plank("TuoBan1", (9.6, 10.25), 2.8, "l6TuoBan1"),
         plank("TuoBan2", (12.4, 10.25), 2.8, "l6TuoBan2"),
-        post("MuZhuang1", (11.0, 10.46), 4.6, "l6MuZhuang1", w=0.55),
+        post("MuZhuang1", (11.0, 10.46), 4.6, "l6MuZhuang1", w=0.55, solid=False),
         s1, s2,
         splash("InWater", 5, 18, [call("leave6", "ZhuInWater")]),
     ] + st1 + st2 + vine("l6a", 8.5, 15.1, 10.5, "l6Bough", [call("leave6", "BreakTW1")]) \
@@ -491,13 +494,14 @@ def stage6():
     return obj("ReDaiYuLinLeave6", (MARK[6], 0, 0), [comp(
         "ReDaiYuLinLeave6", id="leave6", **stage_fields("leave6"), muzhuang1=ref("l6MuZhuang1"), tuoban1=ref("l6TuoBan1"),
         tuoban2=ref("l6TuoBan2"), fangYuShiZhuScript1=ref("l6Crow1Statue"), fangYuShiZhuScript2=ref("l6Crow2Statue"),
-        TagChanges=tag_changes("l6Crow1Obj", "l6Crow2Obj"))], children=kids)
+        TagChanges=tag_changes("l6Crow1Obj", "l6Crow2Obj", "l6TuoBan1Obj", "l6TuoBan2Obj"))], children=kids)
 
 
 def spider(name, pos, body_id, thread_top):
     """The hanging spider, held up until its stage lets it drop; its thread is drawn to the bough."""
     length = thread_top - pos[1]
-    return obj(name, pos, [body(body_id, 2.0, 0, FREEZE_ALL), comp("CircleCollider2D", radius=0.8)], children=[
+    # Nothing rests on it: no collider, it only drops.
+    return obj(name, pos, [body(body_id, 2.0, 0, FREEZE_ALL)], id=f"{body_id}Obj", children=[
         sprite("Thread", (0, length / 2 + 0.6, 0), "box", (0.07, length), "#EDEDED", O_PIECE + 2),
         obj("Art", (0, 0, 0), [comp("SkeletonAnimation", skeletonDataAsset="Animations/ReDaiYuLin_ZhiZhu", AnimationName="idle",
                                     loop=True, sortingOrder=O_PIECE + 6)], scale=2.2),
@@ -529,7 +533,7 @@ def stage8():
     return obj("ReDaiYuLinLeave8", (MARK[8], 0, 0), [comp(
         "ReDaiYuLinLeave8", id="leave8", **stage_fields("leave8"), fangYuShiZhuScript1=ref("l8CrowStatue"),
         muban1=ref("l8MuBan1"), muban2=ref("l8MuBan2"), zhizhu=ref("l8ZhiZhu"), shitou=ref("l8ShiTou"),
-        followPlayer=ref(FOLLOW), reDaiYuLinLeave9=ref("finale"), TagChanges=tag_changes("l8CrowObj"))], children=kids)
+        followPlayer=ref(FOLLOW), reDaiYuLinLeave9=ref("finale"), TagChanges=tag_changes("l8CrowObj", "l8MuBan1Obj", "l8MuBan2Obj", "l8ShiTouObj"))], children=kids)
 
 
 def finale():
