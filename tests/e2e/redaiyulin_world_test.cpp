@@ -1,15 +1,15 @@
 // The rainforest world played headless by a bot from injected touches alone: it sails with taps right
 // of the boat, burns each stage's vines in the table's order by dragging a finger to a vine segment
 // (the highest it can reach past what is in the way, read from the scene and converted through the
-// fireball cannon's depth of 14) and lifting it there,
-// taps the chest, and waits for the world to ask for ship-select, all within five minutes of game
-// time. At every stage it takes a screenshot (to $BOAT_E2E_SHOTS, else the test's data folder) that
+// fireball cannon's depth of 14) and lifting it there, taps the chest, and waits for the world to ask
+// for ship-select, all within five minutes of game time. At every stage it takes a screenshot (to $BOAT_E2E_SHOTS, else the test's data folder) that
 // must not be blank nor the same as the one before, with the stage's vines on screen and within the
-// finger's reach.
+// finger's reach. BOAT_E2E_SCREEN=1024x768 plays it at 4:3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -68,6 +68,16 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
  protected:
   static constexpr double kGameLimit = 300;
   static constexpr float kAimDepth = 14;
+
+  // BOAT_E2E_SCREEN=WxH plays at another screen size (1024x768 for 4:3).
+  void Configure(engine::EngineOptions& o) override {
+    const char* env = std::getenv("BOAT_E2E_SCREEN");
+    int w = 0, h = 0;
+    if (env && std::sscanf(env, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+      o.screenWidth = w;
+      o.screenHeight = h;
+    }
+  }
 
   void SetUp() override {
     EngineTest::SetUp();
