@@ -24,10 +24,7 @@ ReDaiYuLinLeave1::ReDaiYuLinLeave1() {
   timing.cheerAtEnd = false;  // the splash has cheered already
 }
 
-std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave1::Statues() const {
-  if (FangYuShiZhuScript* s = fangYuShiZhuScript.Get()) return {s};
-  return {};
-}
+std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave1::Statues() const { return Present({&fangYuShiZhuScript}); }
 
 void ReDaiYuLinLeave1::BreakTW1() {
   if (!Once("BreakTW1")) return;

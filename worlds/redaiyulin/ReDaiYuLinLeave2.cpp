@@ -17,10 +17,7 @@ void ReDaiYuLinLeave2::Reflect(engine::TypeBuilder<ReDaiYuLinLeave2>& t) {
 
 ReDaiYuLinLeave2::ReDaiYuLinLeave2() { timing.cheerAtEnd = false; }  // the splash has cheered already
 
-std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave2::Statues() const {
-  if (FangYuShiZhuScript* s = fangYuShiZhuScript.Get()) return {s};
-  return {};
-}
+std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave2::Statues() const { return Present({&fangYuShiZhuScript}); }
 
 void ReDaiYuLinLeave2::BreakTW2() {
   if (!Once("BreakTW2")) return;

@@ -30,10 +30,7 @@ ReDaiYuLinLeave3::ReDaiYuLinLeave3() {
 }
 
 std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave3::Statues() const {
-  std::vector<FangYuShiZhuScript*> out;
-  for (const auto* s : {&fangYuShiZhuScript1, &fangYuShiZhuScript2})
-    if (FangYuShiZhuScript* p = s->Get()) out.push_back(p);
-  return out;
+  return Present({&fangYuShiZhuScript1, &fangYuShiZhuScript2});
 }
 
 void ReDaiYuLinLeave3::ZhuInWater() {

@@ -24,10 +24,7 @@ ReDaiYuLinLeave4::ReDaiYuLinLeave4() {
   timing.handBackAfter = 2;
 }
 
-std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave4::Statues() const {
-  if (FangYuShiZhuScript* s = fangYuShiZhuScript.Get()) return {s};
-  return {};
-}
+std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave4::Statues() const { return Present({&fangYuShiZhuScript}); }
 
 void ReDaiYuLinLeave4::ZhuInWater() {
   if (!Once("ZhuInWater")) return;

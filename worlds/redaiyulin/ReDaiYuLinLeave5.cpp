@@ -22,10 +22,7 @@ void ReDaiYuLinLeave5::Reflect(engine::TypeBuilder<ReDaiYuLinLeave5>& t) {
 }
 
 std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave5::Statues() const {
-  std::vector<FangYuShiZhuScript*> out;
-  for (const auto* s : {&fangYuShiZhuScript1, &fangYuShiZhuScript2})
-    if (FangYuShiZhuScript* p = s->Get()) out.push_back(p);
-  return out;
+  return Present({&fangYuShiZhuScript1, &fangYuShiZhuScript2});
 }
 
 void ReDaiYuLinLeave5::ZhuInWater1() {

@@ -18,10 +18,7 @@ void ReDaiYuLinLeave6::Reflect(engine::TypeBuilder<ReDaiYuLinLeave6>& t) {
 }
 
 std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave6::Statues() const {
-  std::vector<FangYuShiZhuScript*> out;
-  for (const auto* s : {&fangYuShiZhuScript1, &fangYuShiZhuScript2})
-    if (FangYuShiZhuScript* p = s->Get()) out.push_back(p);
-  return out;
+  return Present({&fangYuShiZhuScript1, &fangYuShiZhuScript2});
 }
 
 void ReDaiYuLinLeave6::ZhuInWater() {

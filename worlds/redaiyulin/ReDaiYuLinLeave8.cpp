@@ -36,10 +36,7 @@ void ReDaiYuLinLeave8::Awake() {
   };
 }
 
-std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave8::Statues() const {
-  if (FangYuShiZhuScript* s = fangYuShiZhuScript1.Get()) return {s};
-  return {};
-}
+std::vector<FangYuShiZhuScript*> ReDaiYuLinLeave8::Statues() const { return Present({&fangYuShiZhuScript1}); }
 
 void ReDaiYuLinLeave8::OnSetCmaera() {
   if (!Once("OnSetCmaera")) return;

@@ -25,6 +25,13 @@ void ReDaiYuLinStage::EndLeave() {
   if (End()) KillAll();
 }
 
+std::vector<FangYuShiZhuScript*> ReDaiYuLinStage::Present(std::initializer_list<const engine::Ref<FangYuShiZhuScript>*> fields) {
+  std::vector<FangYuShiZhuScript*> out;
+  for (const auto* f : fields)
+    if (FangYuShiZhuScript* s = f->Get()) out.push_back(s);
+  return out;
+}
+
 void ReDaiYuLinStage::Kill(FangYuShiZhuScript* statue) {
   if (statue) statue->SetPaoState(FangYuShiZhuScript::PaoState::death);
 }

@@ -7,6 +7,7 @@
 // The bodies a stage frees are checked before each step: a piece already destroyed is logged and
 // skipped, the rest of the step still runs.
 #pragma once
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,8 @@ class ReDaiYuLinStage : public Stage {
   void OnArmed() override;
   // The stage's statues in field order (an unset one is skipped).
   virtual std::vector<FangYuShiZhuScript*> Statues() const { return {}; }
+  // The statues of these fields that are set and alive, in order.
+  static std::vector<FangYuShiZhuScript*> Present(std::initializer_list<const engine::Ref<FangYuShiZhuScript>*> fields);
 
   static void Kill(FangYuShiZhuScript* statue);
   void KillAll() const;
