@@ -504,7 +504,7 @@ def spider(name, pos, body_id, thread_top):
     return obj(name, pos, [body(body_id, 2.0, 0, FREEZE_ALL)], id=f"{body_id}Obj", children=[
         sprite("Thread", (0, length / 2 + 0.6, 0), "box", (0.07, length), "#EDEDED", O_PIECE + 2),
         obj("Art", (0, 0, 0), [comp("SkeletonAnimation", skeletonDataAsset="Animations/ReDaiYuLin_ZhiZhu", AnimationName="idle",
-                                    loop=True, sortingOrder=O_PIECE + 6)], scale=2.2),
+                                    loop=True, sortingOrder=O_PIECE + 6)], scale=1.7),
     ])
 
 
@@ -523,7 +523,7 @@ def stage8():
         plank("MuBan1", (11.1, 10.25), 2.9, "l8MuBan1", body_type=KINEMATIC, constraints=0),
         plank("MuBan2", (13.95, 10.25), 2.9, "l8MuBan2", body_type=KINEMATIC, constraints=0),
         boulder("ShiTou", (14.8, 11.36), 0.9, "l8ShiTou", mass=1.0),
-        spider("ZhiZhu", (17.2, 11.6), "l8ZhiZhu", 15.6),
+        spider("ZhiZhu", (16.7, 11.9), "l8ZhiZhu", 15.6),
         statue,
         splash("InWater", 5, 22, [call("leave8", "ZhuInWater")]),
     ] + starts + vine("l8a", 10.2, 15.3, 10.5, "l8Bough", [call("leave8", "BreakTW1")]) \
