@@ -1,0 +1,252 @@
+// The seabed world played headless by a bot from injected touches alone: it sails with taps right
+// of the boat, holds a finger on each stage's piece (the tower, the stone ball, the gear) so that the
+// electromagnetic gun turns to it and pushes, presses again after a tower's jam or when the push
+// needs another go, and waits for the chest and the world's ship-select request, all within five
+// minutes of game time. At every stage it takes a screenshot (to $BOAT_E2E_SHOTS, else the test's
+// data folder) that must not be blank nor the same as the one before, with the stage's pieces on
+// screen and the finger's point on screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "core/MgrLevel.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "gameplay/emgun/DianCiPaoScript.h"
+#include "gameplay/ship/DianCiPaoShipScript.h"
+#include "support/EngineTest.h"
+#include "worlds/finale/HaiDiEndScript.h"
+#include "worlds/frame/GameStartScript.h"
+#include "worlds/frame/WinSceneScript.h"
+#include "worlds/haidi/HaiDiChangeScript.h"
+#include "worlds/haidi/HaiDiShiJieStage.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using GunState = DianCiPaoScript::State;
+using S = TreasureChestFinale::BaoXiangState;
+
+class HaiDiWorldPlay : public engine::test::EngineTest {
+ protected:
+  static constexpr double kGameLimit = 300;
+  // The gun turns the finger into the world at this depth in front of the camera.
+  static constexpr float kAimDepth = 10;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
+    engine::Log::SetEnabled(true);
+    t0_ = Now();
+    auto* start = engine::FindObjectOfType<GameStartScript>();
+    ASSERT_NE(start, nullptr);
+    ship_ = dynamic_cast<DianCiPaoShipScript*>(start->ship.Get());
+    gun_ = engine::FindObjectOfType<DianCiPaoScript>();
+    ASSERT_TRUE(ship_ && gun_);
+  }
+
+  double Now() { return E().Time().time; }
+  template <class F> bool StepUntil(F done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+    return done();
+  }
+  engine::Camera* Cam() const { return engine::Camera::Main(); }
+  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
+  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
+  // Where the finger goes for the gun to turn to `world`: the screen point of the spot with the
+  // target's x and y at the gun's depth.
+  engine::Vector2 FingerFor(engine::Vector3 world) const {
+    const float z = Cam()->GetTransform()->Position().z + kAimDepth;
+    return ScreenOf({world.x, world.y, z});
+  }
+  engine::Vector3 Where(const std::string& stage, const std::string& path) {
+    engine::GameObject* root = engine::GameObject::Find(stage);
+    EXPECT_NE(root, nullptr) << stage;
+    engine::Transform* t = root ? root->GetTransform()->Find(path) : nullptr;
+    EXPECT_NE(t, nullptr) << stage << "/" << path;
+    return t ? t->Position() : engine::Vector3{};
+  }
+
+  // Holds a finger right of the boat until something takes the boat (or `seconds` pass).
+  bool SailUntil(const std::function<bool()>& done, double seconds) {
+    const double end = Now() + seconds;
+    while (!done() && Now() < end) {
+      if (ship_->IsUserControl()) {
+        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
+        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
+      }
+      StepUntil(done, 0.8);
+    }
+    return done();
+  }
+  bool SailIntoStage() {
+    if (!StepUntil([&] { return ship_->IsUserControl(); }, 4)) return false;
+    return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
+  }
+
+  // Holds the finger on `target` while the gun pushes; presses again whenever the gun is free but
+  // not pushing (a jam ended, or the push was a short one), until `solved` or `seconds` pass.
+  bool PushUntil(engine::Vector3 target, bool onPicture, const std::function<bool()>& solved, double seconds) {
+    const double end = Now() + seconds;
+    bool down = false;
+    engine::Vector2 f;
+    while (!solved() && Now() < end) {
+      f = onPicture ? ScreenOf(target) : FingerFor(target);
+      if (!down && gun_->GetState() == GunState::Idle) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, f);
+        down = true;
+      } else if (down && gun_->GetState() != GunState::Fire && gun_->GetState() != GunState::Zhuan) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, f);
+        down = false;
+      } else if (down) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Stationary, f);
+      }
+      Step();
+    }
+    if (down) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, f);
+    Step();
+    return solved();
+  }
+
+  fs::path ShotDir() const {
+    const char* env = std::getenv("BOAT_E2E_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
+    fs::create_directories(dir);
+    return dir;
+  }
+  // `target` (if any) must be on screen and within the finger's reach, `shown` on screen.
+  void Picture(const std::string& name, const std::vector<engine::Vector3>& targets, const std::vector<engine::Vector3>& shown = {}) {
+    auto* render = E().Render();
+    const std::string path = (ShotDir() / (name + ".png")).string();
+    render->CaptureScreenshot(path);
+    Step();
+    engine::Image frame;
+    ASSERT_TRUE(render->ReadFrame(frame)) << name;
+    std::set<uint32_t> colours;
+    std::vector<uint32_t> signature;
+    for (int y = 0; y < frame.height; y += 12)
+      for (int x = 0; x < frame.width; x += 12) {
+        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
+        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
+        colours.insert(q);
+        signature.push_back(q);
+      }
+    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
+    if (!previous_.empty()) {
+      size_t same = 0;
+      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
+      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
+    }
+    previous_ = signature;
+    render->UseNullTarget();  // the frames between pictures need no rasterising
+    EXPECT_TRUE(fs::exists(path)) << path;
+    for (const engine::Vector3& p : targets) {
+      EXPECT_TRUE(OnScreen(ScreenOf(p))) << name << ": a target at " << p.x << ", " << p.y << " is off screen";
+      EXPECT_TRUE(OnScreen(FingerFor(p))) << name << ": a target at " << p.x << ", " << p.y << " is out of the finger's reach";
+    }
+    for (const engine::Vector3& p : shown)
+      EXPECT_TRUE(OnScreen(ScreenOf(p))) << name << ": a piece at " << p.x << ", " << p.y << " is off screen";
+  }
+  void SettleCamera() {
+    engine::Vector3 last = Cam()->GetTransform()->Position();
+    for (int i = 0; i < 600; ++i) {
+      Step();
+      engine::Vector3 p = Cam()->GetTransform()->Position();
+      if ((p - last).Magnitude() < 0.002f) break;
+      last = p;
+    }
+  }
+  HaiDiShiJieStage* StageNamed(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<HaiDiShiJieStage>() : nullptr;
+  }
+
+  DianCiPaoShipScript* ship_ = nullptr;
+  DianCiPaoScript* gun_ = nullptr;
+  double t0_ = 0;
+  std::vector<uint32_t> previous_;
+};
+
+// One stage: its object, the piece the finger holds on, what else must be on screen, and whether
+// the finger goes on the piece's picture (a gear: the gun only has to point that way) or where the
+// tap lands on the piece itself (a push).
+struct StageRow {
+  const char* stage;
+  const char* target;
+  std::vector<const char*> shown;
+  bool onPicture = false;
+};
+
+TEST_F(HaiDiWorldPlay, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
+  const std::vector<StageRow> rows = {
+      {"HaiDiShiJieLeave1", "ShiQiu", {"MuJia"}},
+      {"HaiDiShiJieLeave2", "FangYuTa", {"MuJia0"}},
+      {"HaiDiShiJieLeave5", "FangYuTa", {"MuJia0"}},
+      {"HaiDiShiJieLeave6", "FangYuTa", {"Anchor"}},
+      {"HaiDiShiJieLeave7", "ChiLun", {"FangYuTa"}, true},
+      {"HaiDiShiJieLeave8", "ChiLun", {"MuJia0", "MuJia1"}, true},
+  };
+  auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
+  auto* win = engine::FindObjectOfType<WinSceneScript>();
+  auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
+  ASSERT_TRUE(finale && win && change);
+
+  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
+  Picture("haidi_0_entry", {});
+
+  bool sawNight = false;
+  for (const StageRow& row : rows) {
+    SCOPED_TRACE(row.stage);
+    HaiDiShiJieStage* stage = StageNamed(row.stage);
+    ASSERT_NE(stage, nullptr);
+    engine::Ref<HaiDiShiJieStage> alive(stage);
+    ASSERT_TRUE(SailIntoStage()) << "the stage took the boat";
+    sawNight |= change->Night();
+    ASSERT_TRUE(StepUntil([&] { return alive && alive->ToolArmed(); }, 8)) << "armed";
+    if (row.stage == rows.front().stage) EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint";
+    SettleCamera();
+    const engine::Vector3 target = Where(row.stage, row.target);
+    std::vector<engine::Vector3> shown;
+    for (const char* p : row.shown) shown.push_back(Where(row.stage, p));
+    if (row.onPicture) shown.push_back(target);
+    Picture(std::string("haidi_") + row.stage, row.onPicture ? std::vector<engine::Vector3>{} : std::vector<engine::Vector3>{target},
+            shown);
+    const bool last = row.stage == rows.back().stage;
+    ASSERT_TRUE(PushUntil(target, row.onPicture, [&] { return !alive || alive->Ended(); }, last ? 20 : 45)) << "solved";
+  }
+  EXPECT_TRUE(sawNight) << "the boat sailed through the night lantern";
+  EXPECT_FALSE(change->Night()) << "and back into the day";
+
+  // The chest appears in its light column, opens by itself, and the win overlay shows.
+  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 5)) << "the chest appeared";
+  engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
+  StepSeconds(1.5);
+  Picture("haidi_9_chest", {chest->GetTransform()->Position()});
+  ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 10)) << "the open chest starts the win";
+  StepSeconds(0.9);
+  Picture("haidi_10_win", {});
+
+  MgrLevel* level = App::GetMgrLevel();
+  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 6)) << "the world asks for ship-select";
+  EXPECT_EQ(level->targetScene, "selectship");
+  EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
+  RecordProperty("game_seconds", std::to_string(Now() - t0_));
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
+}  // namespace
+}  // namespace game
