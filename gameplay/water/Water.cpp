@@ -64,6 +64,7 @@ void Water::Reflect(engine::TypeBuilder<Water>& t) {
       .Field("_Tension", &Water::_Tension)
       .Field("_Damping", &Water::_Damping)
       .Field("_Spread", &Water::_Spread)
+      .Field("_MaxWaveHeight", &Water::_MaxWaveHeight)
       .Field("_IdleWaveNum", &Water::_IdleWaveNum)
       .Field("_IdleWaveForce", &Water::_IdleWaveForce)
       .Field("_IdleWavesSpeed", &Water::_IdleWavesSpeed)
@@ -322,10 +323,22 @@ void Water::StepIdleWaves(float dt) {
   for (int i = 0; i < _IdleWaveNum; ++i) push_[at + i * k] -= _IdleWaveForce;
 }
 
+WaterMath::SurfaceLimits Water::Limits() const {
+  WaterMath::SurfaceLimits l;
+  l.rise = std::max(0.0f, _MaxWaveHeight);
+  l.dip = 2 * l.rise;
+  l.maxSpeed = l.rise / 2;
+  return l;
+}
+
 void Water::StepSurface(float dt, bool spread, Output output) {
   StepIdleWaves(dt);
+  // Kicks since the last step (splashes, ripples) are held to the limits before they move anything.
+  const WaterMath::SurfaceLimits limits = Limits();
+  WaterMath::HoldWithinLimits(_NodeYs, _Velocities, _Tops, _Bottoms, window_, limits);
   WaterMath::SpringStep(_NodeYs, _Velocities, _Accelerations, _Tops, push_, window_, _Tension, _Damping);
   if (spread) WaterMath::SpreadWindowed(_NodeYs, _Velocities, spreadLeft_, spreadRight_, window_, _Spread, kSpreadPasses);
+  WaterMath::HoldWithinLimits(_NodeYs, _Velocities, _Tops, _Bottoms, window_, limits);
   if (output != Output::None) {
     for (int j = window_.first; j < window_.end; ++j) {
       _Vertices[2 * j] = {_NodeXs[j], _Bottoms[j], 0};

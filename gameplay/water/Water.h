@@ -98,6 +98,10 @@ class Water : public WaterSurface {
   float _Tension = 0.02f;
   float _Damping = 0.04f;
   float _Spread = 0.05f;
+  // The highest crest above the still surface; troughs go twice as deep (never to the bed) and no
+  // node moves faster than half of it a step, however many bodies fall in at once. Kept below the
+  // boats' freeboard so a wave never hides a hull.
+  float _MaxWaveHeight = 0.3f;
   int _IdleWaveNum = 0;
   float _IdleWaveForce = 0;
   // Nodes per second.
@@ -128,6 +132,7 @@ class Water : public WaterSurface {
   void PlayClip(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, float volume);
   engine::Color VertexColor(float localY) const;
   float RestHeight(int i) const;
+  WaterMath::SurfaceLimits Limits() const;
   float BottomHeight(int i) const;
 
   engine::Ref<engine::MeshRenderer> renderer_;

@@ -32,6 +32,7 @@ void Water2D::Reflect(engine::TypeBuilder<Water2D>& t) {
       .Field("m_Damping", &Water2D::m_Damping)
       .Field("m_Spread", &Water2D::m_Spread)
       .Field("m_Neighbours", &Water2D::m_Neighbours)
+      .Field("maxWaveHeight", &Water2D::maxWaveHeight)
       .Field("idleWaveForce", &Water2D::idleWaveForce)
       .Field("idleWaveNumber", &Water2D::idleWaveNumber)
       .Field("idleWaveSpeed", &Water2D::idleWaveSpeed)
@@ -157,6 +158,8 @@ void Water2D::FixedUpdate() {
   if (nodes_.empty() || !mesh_) return;
   const int n = static_cast<int>(nodes_.size());
 
+  // Kicks since the last step are held to the limits before they move anything.
+  HoldWithinLimits();
   // Springs: the new velocity moves the node this same step.
   for (auto& node : nodes_) {
     node.velocity += m_Tension * (node.targetHeight - node.height) - m_Damping * node.velocity;
@@ -186,6 +189,8 @@ void Water2D::FixedUpdate() {
     }
   }
 
+  HoldWithinLimits();
+
   // The top row follows the nodes.
   const int tops = static_cast<int>(vertices_.size()) - h0_;
   for (int k = 0; k < tops && k < n; ++k) vertices_[h0_ + k].y = nodes_[k].height;
@@ -211,6 +216,17 @@ void Water2D::FixedUpdate() {
 
   // Buoyancy.
   if (haveFloatingPhysics) ApplyBuoyancy();
+}
+
+void Water2D::HoldWithinLimits() {
+  WaterMath::SurfaceLimits limits;
+  limits.rise = std::max(0.0f, maxWaveHeight);
+  limits.dip = 2 * limits.rise;
+  limits.maxSpeed = limits.rise / 2;
+  // The bottom row of the mesh is the bed under each node.
+  const int beds = std::min(static_cast<int>(nodes_.size()), h0_);
+  for (int k = 0; k < beds; ++k)
+    WaterMath::HoldWithinLimits(nodes_[k].height, nodes_[k].velocity, nodes_[k].targetHeight, vertices_[k].y, limits);
 }
 
 void Water2D::ApplyBuoyancy() {

@@ -77,6 +77,9 @@ class Water2D : public WaterSurface {
   float m_Damping = 0.025f;
   float m_Spread = 0.07f;
   int m_Neighbours = 2;
+  // The highest crest above the still surface; troughs go twice as deep (never to the bottom) and no
+  // node moves faster than half of it a step, however many bodies fall in at once.
+  float maxWaveHeight = 0.3f;
   float idleWaveForce = 0.1f;
   int idleWaveNumber = 8;
   // Nodes per second.
@@ -102,6 +105,7 @@ class Water2D : public WaterSurface {
   void SplashImpl(engine::Vector3 p, float push, float radius, bool emit, bool sound);
   void Cross(engine::Collider2D* other, bool entering);
   void ApplyBuoyancy();
+  void HoldWithinLimits();
 
   std::vector<WaterNode> nodes_;
   std::shared_ptr<engine::Mesh> mesh_;

@@ -1,6 +1,7 @@
 #include "gameplay/water/WaterMath.h"
 
 #include <cassert>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,6 +96,33 @@ void PinEdges(std::span<float> heights, std::span<const float> tops) {
     heights[k] = tops[k] + (heights[k] - tops[k]) * f;
     heights[n - 1 - k] = tops[k] + (heights[n - 1 - k] - tops[k]) * f;
   }
+}
+
+namespace {
+// `excess` beyond a knee eased into the `room` left before the limit: never reaching it, nearly
+// unchanged while small.
+float Ease(float excess, float room) { return room > 0 ? room * std::tanh(excess / room) : 0.0f; }
+}  // namespace
+
+void HoldWithinLimits(float& height, float& velocity, float rest, float bed, const SurfaceLimits& limits) {
+  velocity = Clamp(velocity, -limits.maxSpeed, limits.maxSpeed);
+  const float depth = std::max(0.0f, rest - bed);
+  const float up = std::max(0.0f, limits.rise);
+  const float down = std::clamp(limits.dip, 0.0f, depth * (1.0f - limits.bedMargin));
+  constexpr float kKnee = 0.7f;
+  const float d = height - rest;
+  if (d > up * kKnee) {
+    height = rest + up * kKnee + Ease(d - up * kKnee, up * (1 - kKnee));
+    if (velocity > 0) velocity *= 0.5f;
+  } else if (d < -down * kKnee) {
+    height = rest - down * kKnee - Ease(-d - down * kKnee, down * (1 - kKnee));
+    if (velocity < 0) velocity *= 0.5f;
+  }
+}
+
+void HoldWithinLimits(std::span<float> heights, std::span<float> velocities, std::span<const float> rests,
+                      std::span<const float> beds, NodeWindow w, const SurfaceLimits& limits) {
+  for (int j = w.first; j < w.end; ++j) HoldWithinLimits(heights[j], velocities[j], rests[j], beds[j], limits);
 }
 
 SplashStrength SplashFromVelocity(engine::Vector2 velocity, engine::Vector2 velocityScale, engine::Vector2 maxVelocity) {

@@ -47,6 +47,23 @@ void SpreadWindowed(std::span<float> heights, std::span<float> velocities, std::
 // least 12 nodes. Both ends use the rest heights of the left end.
 void PinEdges(std::span<float> heights, std::span<const float> tops);
 
+// How far a surface may be thrown, however many bodies hit it at once: no node moves faster than
+// `maxSpeed` (units per step; what a kick gives beyond it is lost, as spray would be), and no node
+// rises more than `rise` above its rest height or sinks more than `dip` below it, nor into the last
+// `bedMargin` share of the depth above the bed. Heights past 70% of a limit are eased towards it
+// rather than stopped at it, and lose half the speed that carries them on outward.
+struct SurfaceLimits {
+  float rise = 0.3f;
+  float dip = 0.6f;
+  float maxSpeed = 0.15f;
+  float bedMargin = 0.15f;
+};
+// One node: `rest` and `bed` are its rest height and the bottom under it.
+void HoldWithinLimits(float& height, float& velocity, float rest, float bed, const SurfaceLimits& limits);
+// The nodes of window w.
+void HoldWithinLimits(std::span<float> heights, std::span<float> velocities, std::span<const float> rests,
+                      std::span<const float> beds, NodeWindow w, const SurfaceLimits& limits);
+
 // The surface reaction to a crossing body.
 struct SplashStrength {
   float vx = 0;         // scaled, limited horizontal velocity

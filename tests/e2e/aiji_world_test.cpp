@@ -215,6 +215,8 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   SettleCamera();
   Picture("aiji_1", {cat});
   ASSERT_TRUE(ShootUntil(cat, [&] { return l1->Ended(); })) << "stage 1 solved";
+  StepSeconds(1);
+  Picture("aiji_1_hit", {});
 
   // Stage 2: the sun god; the rope of the hanging scarab.
   ASSERT_TRUE(SailIntoStage()) << "stage 2 took the boat";
@@ -222,6 +224,8 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   SettleCamera();
   Picture("aiji_2", {rope, Where("AiJiLeave2", "ShiZhu/TaiYangShen")});
   ASSERT_TRUE(ShootUntil(rope, [&] { return l2->Ended(); })) << "stage 2 solved";
+  StepSeconds(1);
+  Picture("aiji_2_hit", {});
 
   // Stage 4: the river god on two supports; a shell at his face knocks the left one away.
   ASSERT_TRUE(SailIntoStage()) << "stage 4 took the boat";

@@ -252,9 +252,11 @@ def stage1():
         obj("Ledge", (9.25, 5.75, 0), [comp("BoxCollider2D", size=[0.5, 0.5])]),
         plain_pillar("ShiZhu", (10, 8.75, 0), 5.5, 1.0, "l1Pillar"),
         breakable_statue("Statue", (10, 12.45, 0), "cat", [call("leave1", "OnFire1")], box=(1.3, 1.8)),
-        finger_hint("FingerClick", (8.2, 11.2, 0), "l1Finger"),
+        finger_hint("FingerClick", (8.2, 11.2, 0), "l1Finger", target="l1StatueObj"),
     ]
-    kids[3]["id"] = "l1PillarObj"
+    # The pillar (not the ledge under it) is what the shell must meet.
+    kids[4]["id"] = "l1PillarObj"
+    kids[5]["id"] = "l1StatueObj"
     return obj("AiJiLeave1", (m, 0, 0), [comp("AiJiLeave1", id="leave1", **stage_refs("zhuanTiePaoScript"), TagChanges=[ref("l1PillarObj")],
                                               rigidbody2D_ShiZhu=ref("l1Pillar"), FingerClick=ref("l1Finger"))],
                children=kids)
@@ -494,7 +496,7 @@ def stage8():
         once_trigger("Trigger", WIND_TRIGGER - m, [call("leave8", "EnterWind"), call("framing", "SetOnLeave")]),
         mark("Mark", 0, "mark8"),
         effector, wind, sea_floor, bridge("Shelf", 8.6, 11.4, 8.4), column_, wind_god, water_line,
-        finger_hint("FingerClick", (WIND_TRIGGER - m - 0.2, 10.3, 0), "l8Finger"),
+        finger_hint("FingerClick", (WIND_TRIGGER - m - 0.2, 10.3, 0), "l8Finger", target=SHIP, target_path="ShouFan"),
     ]
     return obj("AiJiLeave8", (m, 0, 0), [comp("AiJiLeave8", id="leave8", **stage_refs("zhuanTiePaoScript"), TagChanges=[ref("l8WindGodObj"), ref("l8ColumnObj")],
                                               shenAudioScript=ref("l8Audio"), ShuiDiPengZhuang=ref("l8Barrier"),

@@ -292,10 +292,14 @@ def splash_trigger(name, x, width, component="ShuiXiaPengZhuangAiJi", id=None, w
     ], id=id)
 
 
-def finger_hint(name, pos, id):
-    """finger_hint(name, pos, id) -> object: the first stage's hint, a pointing hand that pulses over
-    the target (inactive; the stage's FingerClick field shows it). Refer to it as FingerClick=ref(id)."""
-    return obj(name, pos, None, id=id, active=False, children=[
+def finger_hint(name, pos, id, target=None, target_path=""):
+    """finger_hint(name, pos, id, target, target_path) -> object: a stage's hint, a pointing hand that
+    pulses over the target (inactive; the stage's FingerClick field shows it). Refer to it as
+    FingerClick=ref(id). With `target` (an object id, and `target_path` a child inside it, e.g. the
+    boat's "ShouFan") its fingertip follows that object wherever it moves; pos is then only where it
+    starts."""
+    follow = [comp("HintFollow", target=ref(target), targetPath=target_path, tip=list(HINT_TIP))] if target else None
+    return obj(name, pos, follow, id=id, active=False, children=[
         obj("Hand", (0, 0, -0.5), [comp("TweenScale", **{"from": [1, 1, 1], "to": [1.2, 1.2, 1]},
                                         style=TWEEN_STYLE["PingPong"], duration=0.5)],
             children=[
@@ -306,6 +310,10 @@ def finger_hint(name, pos, id):
                 sprite("Outline", (0.05, -0.2, 0.1), "roundedBox", (1.05, 1.9), "#2B2B2B88", O_FRONT, radius=0.4),
             ]),
     ])
+
+
+# Where the hand's fingertip is, in the hint's own space: the centre of its ring.
+HINT_TIP = (0, 0.9, 0)
 
 
 def stage_refs(tool_field, tool=TOOL, ship=SHIP, framing=FRAMING, captain=CAPTAIN):

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
+// Short sounds are scaled to this peak; loops to the loudness of the generated music (its RMS
+// with that peak), so a machine running under the music never drowns it.
+constexpr double kPeak = 0.7;
+constexpr double kLoopRms = 0.13;
 
 struct Entry {
   std::string name;
@@ -462,10 +466,14 @@ bool Generate(const Entry& e, Buffer& out) {
     size_t tail = std::min<size_t>(n, kRate / 100);
     for (size_t i = 0; i < tail; ++i) out[n - 1 - i] *= double(i) / tail;
   }
-  double peak = 0;
-  for (double v : out) peak = std::max(peak, std::abs(v));
-  if (peak > 0)
-    for (double& v : out) v *= 0.7 / peak;
+  double peak = 0, energy = 0;
+  for (double v : out) peak = std::max(peak, std::abs(v)), energy += v * v;
+  if (peak <= 0) return true;
+  double gain = kPeak / peak;
+  // A loop plays on under everything for as long as its machine runs: it sits at the music's
+  // loudness rather than at the peak a short sound may reach, and never above that peak.
+  if (loop && k != "music") gain = std::min(gain, kLoopRms / std::sqrt(energy / out.size()));
+  for (double& v : out) v *= gain;
   return true;
 }
 

@@ -1,5 +1,6 @@
 // A breakable statue: when something tagged `tagStr` enters it, it shatters once: its sprites
-// vanish and its hidden pieces fly off to the right.
+// vanish and its hidden pieces fly off to the right, each showing one of the statue's own parts
+// (the largest ones) from where that part was drawn.
 #pragma once
 #include <vector>
 
@@ -31,6 +32,7 @@ class AiJiBreakObj : public engine::Behaviour {
   GameTags::GameTag tagStr = GameTags::GameTag::PaoDan;
 
  private:
+  void DressPieces();
   bool broken_ = false;
 };
 

@@ -3,11 +3,13 @@
 // hint that goes once, and hiding.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,6 +22,7 @@
 #include "gameplay/hints/FingerGuideSlide.h"
 #include "gameplay/hints/GuideButton.h"
 #include "gameplay/hints/HintDian.h"
+#include "gameplay/hints/HintFollow.h"
 #include "gameplay/relays/Collider2DEvent.h"
 #include "support/EngineTest.h"
 
@@ -239,6 +242,42 @@ TEST_F(HintTest, TheCornerHintFadesInAndGoesOnceTheBoatFirstCrossesItsTrigger) {
   EXPECT_LT(go->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.9f) << "fading out";
   StepSeconds(0.3);
   EXPECT_FALSE(go->ActiveSelf()) << "gone half a second after the crossing";
+}
+
+// The hint's finger stays on a target that moves and turns: the centre of the button's collider
+// inside a rocking boat, from the frame it shows; a missing child is said once and leaves it alone.
+TEST_F(HintTest, AFollowingHintKeepsItsTipOnAMovingButton) {
+  GameObject* boat = GameObject::Create("Boat");
+  GameObject* button = GameObject::Create("Sail", boat->GetTransform());
+  button->GetTransform()->SetLocalPosition({-0.2f, 1.3f, 0});
+  button->AddComponent<engine::BoxCollider2D>()->SetSize({1.3f, 1.3f});
+  GameObject* hint = GameObject::Create("FingerClick");
+  hint->GetTransform()->SetPosition({0, 0, -0.5f});
+  hint->SetActive(false);
+  auto* follow = hint->AddComponent<HintFollow>();
+  follow->target = boat->GetTransform();
+  follow->targetPath = "Sail";
+  follow->tip = {0, 0.9f, 0};
+  hint->SetActive(true);
+  auto centre = [&] { return button->GetComponent<engine::BoxCollider2D>()->Bounds().Center(); };
+  EXPECT_NEAR(follow->TipPoint().x, centre().x, 1e-4f) << "on its target from the first frame";
+  EXPECT_NEAR(follow->TipPoint().y, centre().y, 1e-4f);
+  for (int frame = 0; frame < 120; ++frame) {
+    const float t = static_cast<float>(frame) / 60;
+    boat->GetTransform()->SetPosition({3 * t, 7 + 0.2f * std::sin(6 * t), 0});
+    boat->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, 8 * std::sin(4 * t)));
+    Step();
+    ASSERT_NEAR(follow->TipPoint().x, centre().x, 1e-3f) << "frame " << frame;
+    ASSERT_NEAR(follow->TipPoint().y, centre().y, 1e-3f) << "frame " << frame;
+  }
+  EXPECT_FLOAT_EQ(hint->GetTransform()->Position().z, -0.5f) << "it stays in front";
+
+  engine::Log::SetEnabled(true);  // the root object's release model switches it off
+  follow->targetPath = "Oar";
+  const engine::Vector3 before = hint->GetTransform()->Position();
+  Step(3);
+  EXPECT_EQ(hint->GetTransform()->Position(), before);
+  EXPECT_EQ(log_->Count(engine::LogType::Warning), 1u);
 }
 
 }  // namespace

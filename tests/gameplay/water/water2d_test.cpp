@@ -1,6 +1,7 @@
 // The second water surface: splashes, spreading, water level, buoyancy and the missing material.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "WaterFixture.h"
@@ -68,6 +69,29 @@ TEST_F(Water2DTest, SplashPushesTheNodeAndSetsItsNeighboursWithinTheRadius) {
     EXPECT_FLOAT_EQ(nodes[m + c.eachSide + 1].velocity, 0) << c.what;
     EXPECT_FLOAT_EQ(nodes[m - c.eachSide - 1].velocity, 0) << c.what;
   }
+}
+
+// Twenty hard splashes in one step, side by side: the surface never rises past its crest limit nor
+// sinks to the bottom of the mesh, and it calms again.
+TEST_F(Water2DTest, ManySplashesAtOnceLeaveABoundedSurface) {
+  Water2D* w = MakeCalm();
+  for (int i = 0; i < 20; ++i) w->Splash(TopOf(w, 100 + i), -6, 1.2f, false);
+  const float bottom = w->GetComponent<engine::MeshFilter>()->SharedMesh()->Vertices()[0].y;
+  float highest = -1e9f, lowest = 1e9f;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    for (const auto& n : w->Nodes()) {
+      highest = std::max(highest, n.height - n.targetHeight);
+      lowest = std::min(lowest, n.height);
+    }
+  }
+  EXPECT_LE(highest, w->maxWaveHeight);
+  EXPECT_GE(lowest, w->WaterLevel() - 2 * w->maxWaveHeight);
+  EXPECT_GT(lowest, bottom);
+  float still = 0;
+  StepSeconds(20);
+  for (const auto& n : w->Nodes()) still = std::max(still, std::fabs(n.height - n.targetHeight));
+  EXPECT_LT(still, 0.02f) << "the surface calms";
 }
 
 TEST_F(Water2DTest, SplashNearAnEndStaysInsideTheNodes) {

@@ -176,5 +176,31 @@ TEST(WaterBuoyancy, SwayRisesFromZeroToItsRange) {
   EXPECT_NEAR(WaterMath::Sway(0.2f, 0.25f, 3), 0.0f, 1e-6f);
 }
 
+TEST(WaterLimits, AThrownNodeIsHeldBetweenItsCrestAndTheBed) {
+  WaterMath::SurfaceLimits l;  // crest 0.3, trough 0.6, 0.15 a step, the last 15% of the depth kept
+  struct Case {
+    const char* what;
+    float height, velocity, bed;
+    float lowest, highest;  // where the height must end up
+    float speed;            // the velocity it must leave with
+  };
+  // Rest height 0 in every case.
+  const Case cases[] = {
+      {"a ripple passes untouched", 0.1f, 0.05f, -7, 0.1f, 0.1f, 0.05f},
+      {"a kick is cut to the top speed", 0, -6, -7, 0, 0, -0.15f},
+      {"a mound is eased below the crest", 3, 0.1f, -7, 0.21f, 0.3f, 0.05f},
+      {"a trough is eased above the limit", -18, -0.1f, -7, -0.6f, -0.42f, -0.05f},
+      {"over a shallow bed the trough stops short of it", -1, 0, -0.4f, -0.34f, -0.2f, 0},
+      {"a node sinking back inwards keeps its speed", 0.25f, -0.1f, -7, 0.21f, 0.3f, -0.1f},
+  };
+  for (const auto& c : cases) {
+    float h = c.height, v = c.velocity;
+    WaterMath::HoldWithinLimits(h, v, 0, c.bed, l);
+    EXPECT_GE(h, c.lowest - 1e-6f) << c.what;
+    EXPECT_LE(h, c.highest + 1e-6f) << c.what;
+    EXPECT_FLOAT_EQ(v, c.speed) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace game

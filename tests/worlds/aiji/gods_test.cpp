@@ -4,6 +4,7 @@
 // statue sound's fade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneEvent.h"
+#include "engine/render/ShapeRaster.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/water/WaterSurface.h"
 #include "worlds/aiji/ANuBiSiScript.h"
 #include "worlds/aiji/AiJiBreakObj.h"
@@ -136,6 +140,52 @@ TEST_F(BreakableTest, AStatueBreaksOnceOnItsOwnTagAndNeverOnAnother) {
   Throw("PaoDan", {5, 10, 0});
   statue->Break();
   EXPECT_EQ(counter_->count, 1);
+}
+
+// A statue falls apart into its own parts: each piece takes the picture of one of the parts (the
+// biggest first, each once), and starts where that part stood; a piece left over stays a chip.
+TEST_F(BreakableTest, TheBrokenPiecesShowTheArtTheyCameFrom) {
+  AiJiBreakObj* statue = Statue({5, 10, 0}, Tag::PaoDan);
+  GameObject* go = statue->GetGameObject();
+  struct Part { const char* name; Vector3 at; engine::Vector2 size; };
+  const Part parts[] = {{"Body", {0, 0.05f, 0}, {0.8f, 1.0f}}, {"Head", {0.05f, 0.75f, 0}, {0.6f, 0.55f}},
+                        {"Plinth", {0, -0.55f, 0}, {1.2f, 0.35f}}, {"Eye", {0.18f, 0.8f, 0}, {0.12f, 0.1f}}};
+  statue->spriteRenderers.clear();
+  for (const Part& p : parts) {
+    GameObject* art = Sprite(p.name, go);
+    art->GetTransform()->SetLocalPosition(p.at);
+    engine::ShapeSpec spec;
+    spec.size = p.size;
+    spec.color = engine::Color(0.23f, 0.21f, 0.2f, 1);
+    art->GetComponent<engine::SpriteRenderer>()->SetSprite(engine::Sprite::FromShape(spec));
+    statue->spriteRenderers.push_back(art->GetComponent<engine::SpriteRenderer>());
+  }
+  statue->BreakRigidbody2Ds = Pieces(go, 5);
+  engine::ShapeSpec chip;
+  chip.size = {0.5f, 0.45f};
+  chip.color = engine::Color(0.85f, 0.75f, 0.5f, 1);  // sand
+  const auto chipSprite = engine::Sprite::FromShape(chip);
+  for (auto& piece : statue->BreakRigidbody2Ds) {
+    auto* r = piece->GetGameObject()->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(chipSprite);
+  }
+
+  statue->Break();
+  std::vector<const engine::Sprite*> shown;
+  for (size_t i = 0; i < 4; ++i) {
+    auto* piece = statue->BreakRigidbody2Ds[i]->GetGameObject();
+    shown.push_back(piece->GetComponent<engine::SpriteRenderer>()->GetSprite().get());
+  }
+  for (size_t k = 0; k < 4; ++k) {
+    const engine::Sprite* part = statue->spriteRenderers[k]->GetSprite().get();
+    const auto it = std::find(shown.begin(), shown.end(), part);
+    ASSERT_NE(it, shown.end()) << parts[k].name << " broke off as a piece";
+    auto* piece = statue->BreakRigidbody2Ds[static_cast<size_t>(it - shown.begin())]->GetGameObject();
+    EXPECT_LT((piece->GetTransform()->Position() - statue->spriteRenderers[k]->GetTransform()->Position()).Magnitude(), 1e-4f)
+        << parts[k].name << " starts where it stood";
+  }
+  EXPECT_EQ(statue->BreakRigidbody2Ds[4]->GetComponent<engine::SpriteRenderer>()->GetSprite(), chipSprite)
+      << "a piece left over stays a chip";
 }
 
 TEST_F(BreakableTest, PillarsBreakOnTheirHitAndTheStrongOneOnlyOnTheThird) {
