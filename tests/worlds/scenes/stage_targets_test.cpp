@@ -85,6 +85,7 @@ class StageTargetTest : public engine::test::EngineTest {};
 TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
   const auto scenes = test::WorldSceneNames();
   ASSERT_FALSE(scenes.empty());
+  int retagging = 0;
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene);
     std::ifstream in(engine::Paths::DefaultAssetRoots().front() / "Scenes" / (scene + ".json"));
@@ -92,7 +93,10 @@ TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
     const Json json = Json::parse(in);
     Doc doc;
     for (const Json& o : json.value("objects", Json::array())) Walk(o, "", doc);
-    ASSERT_FALSE(doc.stages.empty()) << "no stage with targets";
+    // The worlds whose tools push or grab (the seabed's gun) tag nothing: their stages hold no
+    // TagChanges at all.
+    if (doc.stages.empty()) continue;
+    ++retagging;
 
     Restart();
     ASSERT_TRUE(E().Scenes().LoadSceneNow(scene));
@@ -121,6 +125,7 @@ TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
     }
     EXPECT_GT(checked, 0) << "no stage holds a solid body";
   }
+  EXPECT_GT(retagging, 0) << "no world retags its targets";
 }
 
 }  // namespace
