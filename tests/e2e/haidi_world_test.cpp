@@ -7,9 +7,11 @@
 // screen and the finger's point on screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
   // The gun turns the finger into the world at this depth in front of the camera.
   static constexpr float kAimDepth = 10;
 
+  // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
+  void Configure(engine::EngineOptions& o) override {
+    if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
+  }
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
@@ -100,12 +106,13 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
 
   // Holds the finger on `target` while the gun pushes; presses again whenever the gun is free but
   // not pushing (a jam ended, or the push was a short one), until `solved` or `seconds` pass.
-  bool PushUntil(engine::Vector3 target, bool onPicture, const std::function<bool()>& solved, double seconds) {
+  bool PushUntil(const std::function<engine::Vector3()>& target, bool onPicture, const std::function<bool()>& solved,
+                 double seconds) {
     const double end = Now() + seconds;
     bool down = false;
     engine::Vector2 f;
     while (!solved() && Now() < end) {
-      f = onPicture ? ScreenOf(target) : FingerFor(target);
+      f = onPicture ? ScreenOf(target()) : FingerFor(target());
       if (!down && gun_->GetState() == GunState::Idle) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, f);
         down = true;
@@ -191,15 +198,17 @@ struct StageRow {
   bool onPicture = false;
 };
 
+const std::vector<StageRow> kRows = {
+    {"HaiDiShiJieLeave1", "ShiQiu", {"MuJia"}},
+    {"HaiDiShiJieLeave2", "FangYuTa", {"MuJia0"}},
+    {"HaiDiShiJieLeave5", "FangYuTa", {"MuJia0"}},
+    {"HaiDiShiJieLeave6", "FangYuTa", {"Anchor"}},
+    {"HaiDiShiJieLeave7", "ChiLun", {"FangYuTa"}, true},
+    {"HaiDiShiJieLeave8", "ChiLun", {"MuJia0", "MuJia1"}, true},
+};
+
 TEST_F(HaiDiWorldPlay, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
-  const std::vector<StageRow> rows = {
-      {"HaiDiShiJieLeave1", "ShiQiu", {"MuJia"}},
-      {"HaiDiShiJieLeave2", "FangYuTa", {"MuJia0"}},
-      {"HaiDiShiJieLeave5", "FangYuTa", {"MuJia0"}},
-      {"HaiDiShiJieLeave6", "FangYuTa", {"Anchor"}},
-      {"HaiDiShiJieLeave7", "ChiLun", {"FangYuTa"}, true},
-      {"HaiDiShiJieLeave8", "ChiLun", {"MuJia0", "MuJia1"}, true},
-  };
+  const std::vector<StageRow>& rows = kRows;
   auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
@@ -226,7 +235,7 @@ TEST_F(HaiDiWorldPlay, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAl
     Picture(std::string("haidi_") + row.stage, row.onPicture ? std::vector<engine::Vector3>{} : std::vector<engine::Vector3>{target},
             shown);
     const bool last = row.stage == rows.back().stage;
-    ASSERT_TRUE(PushUntil(target, row.onPicture, [&] { return !alive || alive->Ended(); }, last ? 20 : 45)) << "solved";
+    ASSERT_TRUE(PushUntil([&] { return Where(row.stage, row.target); }, row.onPicture, [&] { return !alive || alive->Ended(); }, last ? 20 : 45)) << "solved";
   }
   EXPECT_TRUE(sawNight) << "the boat sailed through the night lantern";
   EXPECT_FALSE(change->Night()) << "and back into the day";
@@ -245,6 +254,70 @@ TEST_F(HaiDiWorldPlay, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAl
   EXPECT_EQ(level->targetScene, "selectship");
   EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
+// Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
+// whenever a back key has left it; no error line and no sanitizer report may come, the boat stays in
+// the world, and from wherever the fingers left it the bot still plays the world to its chest.
+TEST_F(HaiDiWorldPlay, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldPlayable) {
+  std::mt19937 rng(5);
+  auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  auto anywhere = [&] {
+    return engine::Vector2{std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenWidth()))(rng),
+                           std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenHeight()))(rng)};
+  };
+  E().Render()->UseNullTarget();
+  int held = 0, reentries = 0;
+  engine::Vector2 finger, drift;
+  for (int frame = 0; frame < 10000; ++frame) {
+    if (E().Scenes().ActiveSceneName() != "game5_haidishijie" && !App::GetMgrLevel()->isLoading) {
+      // A back key left the world: come back in, as the player would through the ship select.
+      ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
+      ship_ = engine::FindObjectOfType<DianCiPaoShipScript>();
+      gun_ = engine::FindObjectOfType<DianCiPaoScript>();
+      ASSERT_TRUE(ship_ && gun_);
+      ++reentries;
+    }
+    if (held > 0) {
+      finger = finger + drift;
+      engine::Input::InjectTouch(0, drift.x == 0 && drift.y == 0 ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved, finger);
+      if (--held == 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+    } else if (chance(0.08)) {
+      finger = anywhere();
+      const bool drag = chance(0.4);
+      drift = drag ? engine::Vector2{std::uniform_real_distribution<float>(-12, 12)(rng), std::uniform_real_distribution<float>(-8, 8)(rng)}
+                   : engine::Vector2{0, 0};
+      held = std::uniform_int_distribution<int>(1, 90)(rng);
+      engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
+    } else if (chance(0.0004)) {
+      engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    }
+    Step();
+    if (ship_ && E().Scenes().ActiveSceneName() == "game5_haidishijie") {
+      const engine::Vector3 p = ship_->GetTransform()->Position();
+      ASSERT_TRUE(p.x > -45 && p.x < 325 && p.y > 3 && p.y < 12) << "the boat left the world at frame " << frame << ": " << p.x << ", " << p.y;
+    }
+  }
+  if (held > 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+  RecordProperty("reentries", std::to_string(reentries));
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+  if (E().Scenes().ActiveSceneName() != "game5_haidishijie") GTEST_SKIP() << "the fingers finished the world";
+
+  // A way forward from here: every stage not ended yet is played to its end, then the chest.
+  for (const StageRow& row : kRows) {
+    SCOPED_TRACE(row.stage);
+    HaiDiShiJieStage* stage = StageNamed(row.stage);
+    if (!stage || stage->Ended()) continue;
+    engine::Ref<HaiDiShiJieStage> alive(stage);
+    if (!stage->Started()) ASSERT_TRUE(SailUntil([&] { return alive && alive->Started(); }, 90)) << "the boat reached the stage";
+    StepUntil([&] { return !alive || alive->ToolArmed() || alive->Ended(); }, 10);
+    ASSERT_TRUE(PushUntil([&] { return Where(row.stage, row.target); }, row.onPicture, [&] { return !alive || alive->Ended(); }, 60))
+        << "the stage can still be solved";
+  }
+  auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
+  ASSERT_NE(finale, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() == S::End; }, 20)) << "the chest opened";
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
