@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -56,15 +57,15 @@ void BM_HaiDiGearStageFrame(benchmark::State& state) {
   }
   // The slab hangs on (no gravity) so that every measured frame has the push and the turning gear.
   if (engine::Rigidbody2D* slab = stage->rigidbody2D_Dian.Get()) slab->SetGravityScale(0);
-  // A finger held on the gear: the gun turns up and to the right and pushes.
   engine::Camera* cam = engine::Camera::Main();
   engine::Transform* gear = stage->GetGameObject()->GetTransform()->Find("ChiLun");
   const engine::Vector3 g = gear ? gear->Position() : engine::Vector3{x + 12, 14, 0};
-  const engine::Vector3 finger{g.x, g.y, cam->GetTransform()->Position().z + 10};
-  engine::Input::InjectTouch(0, engine::TouchPhase::Began, engine::Vector2(cam->WorldToScreenPoint(finger)));
-  e.RunFrames(60);
+  // The finger on the gear's picture: the gun turns up and to the right.
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, engine::Vector2(cam->WorldToScreenPoint(g)));
+  e.RunFrames(150);  // turned (up to 2 s) and pushing
   if (!stage->Turning()) {
-    state.SkipWithError("the gear does not turn");
+    state.SkipWithError(("the gear does not turn (gun state " + std::to_string(static_cast<int>(gun->GetState())) + ", z " +
+                         std::to_string(gun->GetTransform()->EulerAngles().z) + ")").c_str());
     return;
   }
   for (auto _ : state) e.Step();

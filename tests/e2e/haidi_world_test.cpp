@@ -30,6 +30,7 @@
 #include "gameplay/emgun/DianCiPaoScript.h"
 #include "gameplay/ship/DianCiPaoShipScript.h"
 #include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/finale/HaiDiEndScript.h"
 #include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/WinSceneScript.h"
@@ -57,7 +58,6 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
     engine::Log::SetEnabled(true);
-    t0_ = Now();
     auto* start = engine::FindObjectOfType<GameStartScript>();
     ASSERT_NE(start, nullptr);
     ship_ = dynamic_cast<DianCiPaoShipScript*>(start->ship.Get());
@@ -129,54 +129,6 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
     return solved();
   }
 
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
-  }
-  // `target` (if any) must be on screen and within the finger's reach, `shown` on screen.
-  void Picture(const std::string& name, const std::vector<engine::Vector3>& targets, const std::vector<engine::Vector3>& shown = {}) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();  // the frames between pictures need no rasterising
-    EXPECT_TRUE(fs::exists(path)) << path;
-    for (const engine::Vector3& p : targets) {
-      EXPECT_TRUE(OnScreen(ScreenOf(p))) << name << ": a target at " << p.x << ", " << p.y << " is off screen";
-      EXPECT_TRUE(OnScreen(FingerFor(p))) << name << ": a target at " << p.x << ", " << p.y << " is out of the finger's reach";
-    }
-    for (const engine::Vector3& p : shown)
-      EXPECT_TRUE(OnScreen(ScreenOf(p))) << name << ": a piece at " << p.x << ", " << p.y << " is off screen";
-  }
-  void SettleCamera() {
-    engine::Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      engine::Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
-  }
   HaiDiShiJieStage* StageNamed(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
     return go ? go->GetComponent<HaiDiShiJieStage>() : nullptr;
@@ -184,8 +136,6 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
 
   DianCiPaoShipScript* ship_ = nullptr;
   DianCiPaoScript* gun_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
 };
 
 // One stage: its object, the piece the finger holds on, what else must be on screen, and whether
@@ -207,54 +157,54 @@ const std::vector<StageRow> kRows = {
     {"HaiDiShiJieLeave8", "ChiLun", {"MuJia0", "MuJia1"}, true},
 };
 
-TEST_F(HaiDiWorldPlay, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
-  const std::vector<StageRow>& rows = kRows;
+class HaiDiWorldBot : public test::WorldBot {
+ protected:
+  void Configure(engine::EngineOptions& o) override {
+    if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
+  }
+};
+
+TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
+  ASSERT_TRUE(LoadWorld("game5_haidishijie"));
+  auto* gun = engine::FindObjectOfType<DianCiPaoScript>();
+  auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
   auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
-  auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
-  ASSERT_TRUE(finale && win && change);
-
-  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
-  Picture("haidi_0_entry", {});
-
-  bool sawNight = false;
-  for (const StageRow& row : rows) {
-    SCOPED_TRACE(row.stage);
-    HaiDiShiJieStage* stage = StageNamed(row.stage);
-    ASSERT_NE(stage, nullptr);
-    engine::Ref<HaiDiShiJieStage> alive(stage);
-    ASSERT_TRUE(SailIntoStage()) << "the stage took the boat";
-    sawNight |= change->Night();
-    ASSERT_TRUE(StepUntil([&] { return alive && alive->ToolArmed(); }, 8)) << "armed";
-    if (row.stage == rows.front().stage) EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint";
-    SettleCamera();
-    const engine::Vector3 target = Where(row.stage, row.target);
-    std::vector<engine::Vector3> shown;
-    for (const char* p : row.shown) shown.push_back(Where(row.stage, p));
-    if (row.onPicture) shown.push_back(target);
-    Picture(std::string("haidi_") + row.stage, row.onPicture ? std::vector<engine::Vector3>{} : std::vector<engine::Vector3>{target},
-            shown);
-    const bool last = row.stage == rows.back().stage;
-    ASSERT_TRUE(PushUntil([&] { return Where(row.stage, row.target); }, row.onPicture, [&] { return !alive || alive->Ended(); }, last ? 20 : 45)) << "solved";
+  ASSERT_TRUE(gun && change && finale && win);
+  test::BotWorld w{.name = "haidi", .tool = "Ship/DianCiPao", .aimDepth = 10,
+                   .toolReady = [gun] { return gun->GetState() == GunState::Idle; }};
+  for (const StageRow& row : kRows) {
+    engine::GameObject* go = engine::GameObject::Find(row.stage);
+    ASSERT_NE(go, nullptr) << row.stage;
+    engine::Ref<HaiDiShiJieStage> stage(go->GetComponent<HaiDiShiJieStage>());
+    auto ended = [stage] { return !stage || stage->Ended(); };
+    const std::string target = std::string(row.stage) + "/" + row.target;
+    test::BotStage st{.name = std::string(row.stage).substr(std::string("HaiDiShiJieLeave").size()),
+                      .ready = [stage] { return stage && stage->ToolArmed(); },
+                      .reachDepth = row.onPicture ? 14.0f : 0.0f};
+    st.targets.push_back({target});
+    const bool last = &row == &kRows.back();
+    // A push is held a few seconds and pressed again after a tower's jam; a gear only needs the
+    // finger on its picture.
+    st.moves.push_back({.kind = test::BotMove::Kind::Hold, .target = {target}, .goal = ended,
+                        .holdSeconds = last ? 1.5 : 3, .wait = last ? 9.0 : 1.0, .tries = last ? 4 : 12,
+                        .depth = row.onPicture ? 14.0f : 0.0f});
+    if (row.stage == kRows.front().stage)
+      st.check = [stage] { EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint"; };
+    if (std::string(row.stage) == "HaiDiShiJieLeave6")
+      st.check = [change] { EXPECT_TRUE(change->Night()) << "the boat sailed through the night lantern"; };
+    if (last) st.check = [change] { EXPECT_FALSE(change->Night()) << "and back into the day"; };
+    w.stages.push_back(std::move(st));
   }
-  EXPECT_TRUE(sawNight) << "the boat sailed through the night lantern";
-  EXPECT_FALSE(change->Night()) << "and back into the day";
-
-  // The chest appears in its light column, opens by itself, and the win overlay shows.
-  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 5)) << "the chest appeared";
-  engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
-  StepSeconds(1.5);
-  Picture("haidi_9_chest", {chest->GetTransform()->Position()});
-  ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 10)) << "the open chest starts the win";
-  StepSeconds(0.9);
-  Picture("haidi_10_win", {});
-
-  MgrLevel* level = App::GetMgrLevel();
-  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 6)) << "the world asks for ship-select";
-  EXPECT_EQ(level->targetScene, "selectship");
-  EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
+  // The chest in its light column in front of the boat, framed wide once the frames have dropped.
+  w.stages.push_back({.name = "chest", .entry = test::BotStage::Entry::Stay,
+                      .ready = [finale] { return finale->GetChestState() != S::None; }, .readyWithin = 3, .pause = 2,
+                      .settle = false, .targets = {{"HaiDiEnd/BaoXiang"}}, .reachDepth = 24,
+                      .check = [] { EXPECT_LT(test::GameTest::Cam()->GetTransform()->Position().z, -20) << "pulling back wide"; }});
+  w.stages.push_back({.name = "win", .entry = test::BotStage::Entry::Stay, .ready = [win] { return win->Shown(); },
+                      .readyWithin = 8, .pause = 0.9, .settle = false});
+  Play(w);
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
-  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
 // Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
@@ -310,7 +260,9 @@ TEST_F(HaiDiWorldPlay, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldP
     HaiDiShiJieStage* stage = StageNamed(row.stage);
     if (!stage || stage->Ended()) continue;
     engine::Ref<HaiDiShiJieStage> alive(stage);
-    if (!stage->Started()) ASSERT_TRUE(SailUntil([&] { return alive && alive->Started(); }, 90)) << "the boat reached the stage";
+    if (!stage->Started()) {
+      ASSERT_TRUE(SailUntil([&] { return alive && alive->Started(); }, 90)) << "the boat reached the stage";
+    }
     StepUntil([&] { return !alive || alive->ToolArmed() || alive->Ended(); }, 10);
     ASSERT_TRUE(PushUntil([&] { return Where(row.stage, row.target); }, row.onPicture, [&] { return !alive || alive->Ended(); }, 60))
         << "the stage can still be solved";

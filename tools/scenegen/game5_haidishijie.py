@@ -348,7 +348,9 @@ def stage8():
         *frames,
         ledge("FrameLedge0", (8.6, LEDGE_TOP - 0.25), (1.0, 0.5)),
         ledge("FrameLedge1", (15.3, LEDGE_TOP - 0.25), (1.0, 0.5)),
-        once_trigger("WideFraming", 14, [call(LEAVE[8], "OnSetCmaera")], tag="AnNiu", y=3.2, size=(14, 4.4)),
+        # Just right of the left frame: it tips into this as it starts to fall, and the camera pulls
+        # back while the chest rises in its column.
+        once_trigger("WideFraming", 10.8, [call(LEAVE[8], "OnSetCmaera")], tag="AnNiu", y=6.5, size=(1.4, 4)),
         bubbles("Bubbles", 4, 1.0),
     ]
     return obj("HaiDiShiJieLeave8", (MARK[8], 0, 0), [comp(
