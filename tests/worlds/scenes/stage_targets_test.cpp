@@ -1,5 +1,5 @@
-// Every stage of every world tags what it is about as a target when it starts: each solid body a
-// stage holds in its fields (the pillar under the statue, the god on his column) carries
+// In every world that retags its targets, each stage tags what it is about when it starts: each
+// solid body a stage holds in its fields (the pillar under the statue, the god on his column) carries
 // "DiaoXiang" after StartLeave, so the shells burst on it instead of flying through the stone.
 #include <gtest/gtest.h>
 
@@ -93,8 +93,7 @@ TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
     const Json json = Json::parse(in);
     Doc doc;
     for (const Json& o : json.value("objects", Json::array())) Walk(o, "", doc);
-    // The worlds whose tools push or grab (the seabed's gun) tag nothing: their stages hold no
-    // TagChanges at all.
+    // Worlds whose tool needs no target tag (the laser, the water gun, ...) retag nothing.
     if (doc.stages.empty()) continue;
     ++retagging;
 
