@@ -1,12 +1,10 @@
 #include "worlds/haidi/HaiDiShiJieLeave6.h"
 
-#include "core/GameTags.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "gameplay/emgun/DianCiPaoScript.h"
-#include "worlds/towers/FangYuTaScript.h"
 #include <string>
+
+#include "core/GameTags.h"
+#include "engine/core/GameObject.h"
+#include "worlds/towers/FangYuTaScript.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "core/App.h"
 #include "core/MgrAudio.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/emgun/DianCiPaoScript.h"

@@ -3,13 +3,11 @@
 #include "core/App.h"
 #include "core/MgrAudio.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/emgun/DianCiPaoScript.h"
 #include "worlds/finale/HaiDiEndScript.h"
-#include "worlds/towers/FangYuTaScript.h"
 
 namespace game {
 

@@ -1,9 +1,6 @@
 #include "worlds/haidi/HaiDiShiJieTowerStage.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "gameplay/emgun/DianCiPaoScript.h"
 #include "worlds/towers/FangYuTaScript.h"
 
 namespace game {
