@@ -1,38 +1,32 @@
-// The seabed world played headless by a bot from injected touches alone: it sails with taps right
-// of the boat, holds a finger on each stage's piece (the tower, the stone ball, the gear) so that the
-// electromagnetic gun turns to it and pushes, presses again after a tower's jam or when the push
-// needs another go, and waits for the chest and the world's ship-select request, all within five
-// minutes of game time. At every stage it takes a screenshot (to $BOAT_E2E_SHOTS, else the test's
-// data folder) that must not be blank nor the same as the one before, with the stage's pieces on
-// screen and the finger's point on screen.
+// The seabed world played headless from injected touches alone, on the world bot's table: it sails
+// with taps right of the boat, holds a finger on each stage's piece (the stone ball and the towers
+// where the gun's tap lands on them, the gears on their pictures) so that the electromagnetic gun
+// turns and pushes, presses again after a tower's jam, and waits for the chest, the win and the
+// world's ship-select request within five minutes of game time, with a picture per stage. Then 10,000
+// frames of seeded random fingers and back keys, after which the world can still be played to its
+// chest.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/App.h"
 #include "core/MgrLevel.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/io/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "gameplay/emgun/DianCiPaoScript.h"
-#include "gameplay/ship/DianCiPaoShipScript.h"
-#include "support/EngineTest.h"
+#include "gameplay/ship/Ship.h"
 #include "support/WorldBot.h"
 #include "worlds/finale/HaiDiEndScript.h"
-#include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/WinSceneScript.h"
 #include "worlds/haidi/HaiDiChangeScript.h"
 #include "worlds/haidi/HaiDiShiJieStage.h"
@@ -40,83 +34,53 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using GunState = DianCiPaoScript::State;
 using S = TreasureChestFinale::BaoXiangState;
 
-class HaiDiWorldPlay : public engine::test::EngineTest {
+// One stage: its object, the piece the finger holds on, and whether the finger goes on the piece's
+// picture (a gear: the gun only has to point that way) or where the tap lands on the piece itself
+// (a push, converted at the gun's depth of 10).
+struct StageRow {
+  const char* stage;
+  const char* target;
+  bool onPicture = false;
+};
+
+const std::vector<StageRow> kRows = {
+    {"HaiDiShiJieLeave1", "ShiQiu"},          {"HaiDiShiJieLeave2", "FangYuTa"},
+    {"HaiDiShiJieLeave5", "FangYuTa"},        {"HaiDiShiJieLeave6", "FangYuTa"},
+    {"HaiDiShiJieLeave7", "ChiLun", true},    {"HaiDiShiJieLeave8", "ChiLun", true},
+};
+
+class HaiDiWorldBot : public test::WorldBot {
  protected:
-  static constexpr double kGameLimit = 300;
-  // The gun turns the finger into the world at this depth in front of the camera.
-  static constexpr float kAimDepth = 10;
+  static constexpr float kGunDepth = 10;
+  static constexpr float kPictureDepth = 14;
 
   // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
   void Configure(engine::EngineOptions& o) override {
     if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
   }
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
-    engine::Log::SetEnabled(true);
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<DianCiPaoShipScript*>(start->ship.Get());
-    gun_ = engine::FindObjectOfType<DianCiPaoScript>();
-    ASSERT_TRUE(ship_ && gun_);
+  static DianCiPaoScript* Gun() { return engine::FindObjectOfType<DianCiPaoScript>(); }
+  static HaiDiShiJieStage* StageNamed(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<HaiDiShiJieStage>() : nullptr;
   }
-
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-  // Where the finger goes for the gun to turn to `world`: the screen point of the spot with the
-  // target's x and y at the gun's depth.
-  engine::Vector2 FingerFor(engine::Vector3 world) const {
-    const float z = Cam()->GetTransform()->Position().z + kAimDepth;
-    return ScreenOf({world.x, world.y, z});
-  }
-  engine::Vector3 Where(const std::string& stage, const std::string& path) {
-    engine::GameObject* root = engine::GameObject::Find(stage);
-    EXPECT_NE(root, nullptr) << stage;
-    engine::Transform* t = root ? root->GetTransform()->Find(path) : nullptr;
-    EXPECT_NE(t, nullptr) << stage << "/" << path;
-    return t ? t->Position() : engine::Vector3{};
-  }
-
-  // Holds a finger right of the boat until something takes the boat (or `seconds` pass).
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
-  bool SailIntoStage() {
-    if (!StepUntil([&] { return ship_->IsUserControl(); }, 4)) return false;
-    return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
-  }
-
-  // Holds the finger on `target` while the gun pushes; presses again whenever the gun is free but
-  // not pushing (a jam ended, or the push was a short one), until `solved` or `seconds` pass.
-  bool PushUntil(const std::function<engine::Vector3()>& target, bool onPicture, const std::function<bool()>& solved,
-                 double seconds) {
+  // Holds the finger on the row's piece while the gun pushes and presses again whenever the gun is
+  // free but not pushing (a jam ended), until `solved` or `seconds` pass.
+  bool PushUntil(const StageRow& row, const std::function<bool()>& solved, double seconds) {
+    DianCiPaoScript* gun = Gun();
+    const std::string path = std::string(row.stage) + "/" + row.target;
     const double end = Now() + seconds;
     bool down = false;
     engine::Vector2 f;
-    while (!solved() && Now() < end) {
-      f = onPicture ? ScreenOf(target()) : FingerFor(target());
-      if (!down && gun_->GetState() == GunState::Idle) {
+    while (gun && !solved() && Now() < end) {
+      f = FingerAt(Where(path), row.onPicture ? kPictureDepth : kGunDepth);
+      const GunState s = gun->GetState();
+      if (!down && s == GunState::Idle) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, f);
         down = true;
-      } else if (down && gun_->GetState() != GunState::Fire && gun_->GetState() != GunState::Zhuan) {
+      } else if (down && s != GunState::Fire && s != GunState::Zhuan) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, f);
         down = false;
       } else if (down) {
@@ -128,50 +92,16 @@ class HaiDiWorldPlay : public engine::test::EngineTest {
     Step();
     return solved();
   }
-
-  HaiDiShiJieStage* StageNamed(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<HaiDiShiJieStage>() : nullptr;
-  }
-
-  DianCiPaoShipScript* ship_ = nullptr;
-  DianCiPaoScript* gun_ = nullptr;
-};
-
-// One stage: its object, the piece the finger holds on, what else must be on screen, and whether
-// the finger goes on the piece's picture (a gear: the gun only has to point that way) or where the
-// tap lands on the piece itself (a push).
-struct StageRow {
-  const char* stage;
-  const char* target;
-  std::vector<const char*> shown;
-  bool onPicture = false;
-};
-
-const std::vector<StageRow> kRows = {
-    {"HaiDiShiJieLeave1", "ShiQiu", {"MuJia"}},
-    {"HaiDiShiJieLeave2", "FangYuTa", {"MuJia0"}},
-    {"HaiDiShiJieLeave5", "FangYuTa", {"MuJia0"}},
-    {"HaiDiShiJieLeave6", "FangYuTa", {"Anchor"}},
-    {"HaiDiShiJieLeave7", "ChiLun", {"FangYuTa"}, true},
-    {"HaiDiShiJieLeave8", "ChiLun", {"MuJia0", "MuJia1"}, true},
-};
-
-class HaiDiWorldBot : public test::WorldBot {
- protected:
-  void Configure(engine::EngineOptions& o) override {
-    if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
-  }
 };
 
 TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game5_haidishijie"));
-  auto* gun = engine::FindObjectOfType<DianCiPaoScript>();
+  DianCiPaoScript* gun = Gun();
   auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
   auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   ASSERT_TRUE(gun && change && finale && win);
-  test::BotWorld w{.name = "haidi", .tool = "Ship/DianCiPao", .aimDepth = 10,
+  test::BotWorld w{.name = "haidi", .tool = "Ship/DianCiPao", .aimDepth = kGunDepth,
                    .toolReady = [gun] { return gun->GetState() == GunState::Idle; }};
   for (const StageRow& row : kRows) {
     engine::GameObject* go = engine::GameObject::Find(row.stage);
@@ -181,14 +111,14 @@ TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlo
     const std::string target = std::string(row.stage) + "/" + row.target;
     test::BotStage st{.name = std::string(row.stage).substr(std::string("HaiDiShiJieLeave").size()),
                       .ready = [stage] { return stage && stage->ToolArmed(); },
-                      .reachDepth = row.onPicture ? 14.0f : 0.0f};
+                      .reachDepth = row.onPicture ? kPictureDepth : 0.0f};
     st.targets.push_back({target});
     const bool last = &row == &kRows.back();
     // A push is held a few seconds and pressed again after a tower's jam; a gear only needs the
     // finger on its picture.
     st.moves.push_back({.kind = test::BotMove::Kind::Hold, .target = {target}, .goal = ended,
                         .holdSeconds = last ? 1.5 : 3, .wait = last ? 9.0 : 1.0, .tries = last ? 4 : 12,
-                        .depth = row.onPicture ? 14.0f : 0.0f});
+                        .depth = row.onPicture ? kPictureDepth : 0.0f});
     if (row.stage == kRows.front().stage)
       st.check = [stage] { EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint"; };
     if (std::string(row.stage) == "HaiDiShiJieLeave6")
@@ -200,7 +130,7 @@ TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlo
   w.stages.push_back({.name = "chest", .entry = test::BotStage::Entry::Stay,
                       .ready = [finale] { return finale->GetChestState() != S::None; }, .readyWithin = 3, .pause = 2,
                       .settle = false, .targets = {{"HaiDiEnd/BaoXiang"}}, .reachDepth = 24,
-                      .check = [] { EXPECT_LT(test::GameTest::Cam()->GetTransform()->Position().z, -20) << "pulling back wide"; }});
+                      .check = [] { EXPECT_LT(Cam()->GetTransform()->Position().z, -20) << "pulling back wide"; }});
   w.stages.push_back({.name = "win", .entry = test::BotStage::Entry::Stay, .ready = [win] { return win->Shown(); },
                       .readyWithin = 8, .pause = 0.9, .settle = false});
   Play(w);
@@ -210,7 +140,8 @@ TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlo
 // Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
 // whenever a back key has left it; no error line and no sanitizer report may come, the boat stays in
 // the world, and from wherever the fingers left it the bot still plays the world to its chest.
-TEST_F(HaiDiWorldPlay, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldPlayable) {
+TEST_F(HaiDiWorldBot, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldPlayable) {
+  ASSERT_TRUE(LoadWorld("game5_haidishijie"));
   std::mt19937 rng(5);
   auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
   auto anywhere = [&] {
@@ -223,10 +154,7 @@ TEST_F(HaiDiWorldPlay, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldP
   for (int frame = 0; frame < 10000; ++frame) {
     if (E().Scenes().ActiveSceneName() != "game5_haidishijie" && !App::GetMgrLevel()->isLoading) {
       // A back key left the world: come back in, as the player would through the ship select.
-      ASSERT_TRUE(E().Scenes().LoadSceneNow("game5_haidishijie"));
-      ship_ = engine::FindObjectOfType<DianCiPaoShipScript>();
-      gun_ = engine::FindObjectOfType<DianCiPaoScript>();
-      ASSERT_TRUE(ship_ && gun_);
+      ASSERT_TRUE(LoadWorld("game5_haidishijie"));
       ++reentries;
     }
     if (held > 0) {
@@ -264,7 +192,7 @@ TEST_F(HaiDiWorldPlay, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldP
       ASSERT_TRUE(SailUntil([&] { return alive && alive->Started(); }, 90)) << "the boat reached the stage";
     }
     StepUntil([&] { return !alive || alive->ToolArmed() || alive->Ended(); }, 10);
-    ASSERT_TRUE(PushUntil([&] { return Where(row.stage, row.target); }, row.onPicture, [&] { return !alive || alive->Ended(); }, 60))
+    ASSERT_TRUE(PushUntil(row, [&] { return !alive || alive->Ended(); }, 60))
         << "the stage can still be solved";
   }
   auto* finale = engine::FindObjectOfType<HaiDiEndScript>();
