@@ -114,13 +114,14 @@ def sunken_wreck(name, x, z=12):
 def shark(name, x, y, z=6, flip=False):
     """A shark gliding in the background (ShaYuScript blinks it while it is on screen)."""
     i_ = uid("sharkAnim")
-    return obj(name, (x, y, z), [
+    # The glide moves the shark about its holder's place (the tween sets the local position).
+    return obj(name, (x, y, z), children=[obj("ShaYu", (0, 0, 0), [
         comp("SkeletonAnimation", id=i_, skeletonDataAsset="HaiDi/ShaYu", AnimationName="idle", loop=True,
              sortingOrder=O_MID + 4),
         comp("ShaYuScript", skeletonAnimation=ref(i_)),
         comp("TweenPosition", **{"from": [0, 0, 0], "to": [-3 if flip else 3, 0.4, 0]}, style=TWEEN_STYLE["PingPong"],
              duration=6, method=TWEEN_METHOD["EaseInOut"], worldSpace=False),
-    ], scale=[-0.9 if flip else 0.9, 0.9, 1])
+    ], scale=[-0.9 if flip else 0.9, 0.9, 1])])
 
 
 def bubbles(name, x, y, rate=0.7):
