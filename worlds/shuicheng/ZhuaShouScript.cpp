@@ -93,20 +93,11 @@ void ZhuaShouScript::Reflect(engine::TypeBuilder<ZhuaShouScript>& t) {
 void ZhuaShouScript::StratZhua() { AddFingerHandlers(); }
 
 void ZhuaShouScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("ZhuaShouScript \"{}\": fingerInputManager is not set; free shots stay off", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &ZhuaShouScript::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &ZhuaShouScript::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown, &ZhuaShouScript::HandleFingerUp, "free shots stay off");
 }
 
 void ZhuaShouScript::RemoveFingerHandlers() {
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &ZhuaShouScript::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &ZhuaShouScript::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown, &ZhuaShouScript::HandleFingerUp);
 }
 
 void ZhuaShouScript::HandleFingerDown(const engine::FingerEvent& finger) {
