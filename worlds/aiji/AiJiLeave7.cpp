@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/DaPaoShipScript.h"
 #include "worlds/aiji/AiJiTools.h"
 #include "core/App.h"
