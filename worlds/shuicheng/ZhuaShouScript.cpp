@@ -24,6 +24,7 @@
 #include "gameplay/touch/FingerInputManager.h"
 #include "worlds/shuicheng/FeiQiShuiChengManager.h"
 #include "worlds/shuicheng/MuSuoScirpt.h"
+#include "worlds/shuicheng/ShuiChengTaps.h"
 #include "worlds/shuicheng/ZhuaShou.h"
 
 namespace game {
@@ -43,7 +44,6 @@ constexpr float kRetractDelay = 1;
 constexpr float kClawHomeSeconds = 0.5f;
 constexpr float kReeledClawMass = 10;
 constexpr float kRestSegmentAngle = 17.47f;
-constexpr float kTapBlockSeconds = 0.5f;
 constexpr int kTargetedCannonLayer = 17;
 const engine::Vector3 kStartSegmentOnClaw{-0.256f, -0.0281f, 0};
 
@@ -93,10 +93,14 @@ void ZhuaShouScript::Reflect(engine::TypeBuilder<ZhuaShouScript>& t) {
 void ZhuaShouScript::StratZhua() { AddFingerHandlers(); }
 
 void ZhuaShouScript::AddFingerHandlers() {
-  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown, &ZhuaShouScript::HandleFingerUp, "free shots stay off");
+  // Subscribed once however often the stages and scene events arm it.
+  if (subscribed_) return;
+  subscribed_ = FingerInputManager::Subscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown,
+                                              &ZhuaShouScript::HandleFingerUp, "free shots stay off");
 }
 
 void ZhuaShouScript::RemoveFingerHandlers() {
+  subscribed_ = false;
   FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown, &ZhuaShouScript::HandleFingerUp);
 }
 
@@ -176,22 +180,10 @@ void ZhuaShouScript::AimAtRopeLock(engine::GameObject* target, int holdKind, MuS
   m_state = State::ZhuanLaSuo;
 }
 
-void ZhuaShouScript::TapLock(MuSuoScirpt* lock) {
-  MgrTool* tool = App::GetMgrTool();
-  if (tool) tool->BlockUiInput(kTapBlockSeconds);
-  if (!lock) {
-    engine::Log::Warningf("ZhuaShouScript \"{}\": a lock tap without a lock is ignored", Name());
-    return;
-  }
-  engine::Ref<engine::GameObject> lockObject(lock->GetGameObject());
-  AimAtTarget(lock->gameObjectTargetPos.Get(), lock, [tool, lockObject] {
-    if (tool && lockObject) tool->PopBounce(lockObject.Get(), 0, false);
-    Play("click_reflect");
-  });
-}
+void ZhuaShouScript::TapLock(MuSuoScirpt* lock) { shuicheng::TapLock(this, lock); }
 
 void ZhuaShouScript::TapIronCannon(engine::GameObject* target) {
-  if (MgrTool* tool = App::GetMgrTool()) tool->BlockUiInput(kTapBlockSeconds);
+  if (MgrTool* tool = App::GetMgrTool()) tool->BlockUiInput(shuicheng::kTapBlockSeconds);
   AimAtIronCannon(target);
 }
 
