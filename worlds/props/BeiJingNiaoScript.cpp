@@ -38,8 +38,9 @@ void BeiJingNiaoScript::LaunchFlock() {
 void BeiJingNiaoScript::LaunchSecond() {
   BeiJingNiaoItemScript* bird = Niao2.Get();
   if (!bird) return;
-  bird->Launch(RandomSide());
+  // Shown first: the launch starts the bird's own timed tilt, which needs it active.
   Show(bird);
+  bird->Launch(RandomSide());
 }
 
 void BeiJingNiaoScript::LaunchPair() {
