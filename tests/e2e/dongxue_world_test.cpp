@@ -157,6 +157,13 @@ class DongXueWorldPlay : public test::WorldBot {
       Step();
     }
   }
+  // The object at `path` ("HaiShangDongXueLeave2/JingZi"), or none.
+  static engine::Transform* At(const std::string& path) {
+    const auto slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root ? root->GetTransform() : nullptr;
+    return root->GetTransform()->Find(path.substr(slash + 1));
+  }
   // A move that lights the chain of pieces (paths) until the last one bursts.
   test::BotMove Light(std::vector<std::string> chain) {
     test::BotMove m;
@@ -165,16 +172,15 @@ class DongXueWorldPlay : public test::WorldBot {
     m.tries = 2;
     m.wait = 1;
     m.goal = [chain] {
-      engine::Transform* t = engine::GameObject::Find(chain.back().substr(0, chain.back().find('/')))->GetTransform()->Find(
-          chain.back().substr(chain.back().find('/') + 1));
+      engine::Transform* t = At(chain.back());
       auto* r = t ? t->GetGameObject()->GetComponent<BaoShiJieShouScript>() : nullptr;
       return !r || r->IsShattering();
     };
     m.act = [this, chain, goal = m.goal](Vector3) {
       std::vector<engine::Transform*> pieces;
       for (const std::string& p : chain) {
-        const auto slash = p.find('/');
-        pieces.push_back(engine::GameObject::Find(p.substr(0, slash))->GetTransform()->Find(p.substr(slash + 1)));
+        pieces.push_back(At(p));
+        ASSERT_NE(pieces.back(), nullptr) << p;
       }
       Beam(pieces, goal);
       if (!goal()) {
@@ -249,7 +255,7 @@ TEST_F(DongXueWorldPlay, TheBotPlaysTheSeaCaveFromTheEntryToShipSelectWithTouche
                    Picture("dongxue_5_through", {}, kFollowDepth);  // the boat beyond the wall
                  }};
   prismFull.act = [&](Vector3) {
-    Beam({engine::GameObject::Find("HaiShangDongXueLeave5")->GetTransform()->Find("SanLengJing")},
+    Beam({At("HaiShangDongXueLeave5/SanLengJing")},
          [&] { return prism->GetActive() == PrismState::Full; });
   };
   Stage s5{.name = "5", .targets = Targets({"HaiShangDongXueLeave5/SanLengJing"}), .moves = {prismFull, through}};
