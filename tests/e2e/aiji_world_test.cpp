@@ -7,11 +7,15 @@
 // screen and within the finger's reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/App.h"
@@ -51,6 +55,32 @@ using S = TreasureChestFinale::BaoXiangState;
 class AiJiWorldPlay : public engine::test::EngineTest {
  protected:
   static constexpr double kGameLimit = 300;
+
+  // BOAT_E2E_REALTIME=1 plays in real time, with a window, the sound device and the wall clock at 60
+  // frames a second, so what the game sounds like can be recorded (SDL_AUDIODRIVER=disk).
+  static bool RealTime() {
+    const char* e = std::getenv("BOAT_E2E_REALTIME");
+    return e && std::string(e) == "1";
+  }
+  void Configure(engine::EngineOptions& o) override {
+    if (!RealTime()) return;
+    o.headless = false;
+    o.clock = std::make_shared<engine::WallClock>();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      EngineTest::Step();
+      if (!RealTime()) continue;
+      next_ = std::max(next_, std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+      next_ += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next_);
+    }
+  }
+  void StepSeconds(double seconds) {
+    if (!RealTime()) return EngineTest::StepSeconds(seconds);
+    Step(static_cast<int>(std::ceil(seconds * 60 - 1e-6)));
+  }
+  std::chrono::steady_clock::time_point next_{};
   // The cannons turn the finger into the world at this depth in front of the camera.
   static constexpr float kAimDepth = 14;
 
@@ -120,6 +150,13 @@ class AiJiWorldPlay : public engine::test::EngineTest {
     }
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
     Step();
+  }
+  // Once the cannon is armed the picture holds still: the target does not slide under the finger.
+  void ExpectStillOnceArmed(const std::string& stage, engine::Vector3 target) {
+    ASSERT_TRUE(StepUntil([&] { return cannon_->GetGunState() == GunState::Idel; }, 12)) << stage << " armed";
+    const engine::Vector2 armed = ScreenOf(target);
+    Step(60);
+    EXPECT_LT((ScreenOf(target) - armed).Magnitude(), 6.0f) << stage << ": the picture still pans after the cannon is armed";
   }
   // Waits for the cannon, shoots at the target, and shoots again (up to three times) until `solved`.
   bool ShootUntil(engine::Vector3 target, const std::function<bool()>& solved) {
@@ -212,6 +249,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   const engine::Vector3 cat = Where("AiJiLeave1", "Statue");
   ASSERT_TRUE(StepUntil([&] { return cannon_->GetGunState() == GunState::Idel; }, 8)) << "stage 1 armed";
   EXPECT_TRUE(l1->FingerClick->ActiveSelf()) << "the first stage shows its hint";
+  ExpectStillOnceArmed("stage 1", cat);
   SettleCamera();
   Picture("aiji_1", {cat});
   ASSERT_TRUE(ShootUntil(cat, [&] { return l1->Ended(); })) << "stage 1 solved";
@@ -221,6 +259,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   // Stage 2: the sun god; the rope of the hanging scarab.
   ASSERT_TRUE(SailIntoStage()) << "stage 2 took the boat";
   const engine::Vector3 rope = Where("AiJiLeave2", "Rope");
+  ExpectStillOnceArmed("stage 2", rope);
   SettleCamera();
   Picture("aiji_2", {rope, Where("AiJiLeave2", "ShiZhu/TaiYangShen")});
   ASSERT_TRUE(ShootUntil(rope, [&] { return l2->Ended(); })) << "stage 2 solved";
@@ -230,6 +269,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   // Stage 4: the river god on two supports; a shell at his face knocks the left one away.
   ASSERT_TRUE(SailIntoStage()) << "stage 4 took the boat";
   const engine::Vector3 support = Where("AiJiLeave4", "HeShen/Face");
+  ExpectStillOnceArmed("stage 4", support);
   SettleCamera();
   Picture("aiji_4", {support, Where("AiJiLeave4", "HeShen")});
   ASSERT_TRUE(ShootUntil(support, [&] { return l4->Ended(); })) << "stage 4 solved";
@@ -237,6 +277,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   // Stage 5: the ibis on the yellow pillar.
   ASSERT_TRUE(SailIntoStage()) << "stage 5 took the boat";
   const engine::Vector3 ibis = Where("AiJiLeave5", "Ibis");
+  ExpectStillOnceArmed("stage 5", ibis);
   SettleCamera();
   Picture("aiji_5", {ibis, Where("AiJiLeave5", "Falcon")});
   ASSERT_TRUE(ShootUntil(ibis, [&] { return l5->Ended(); })) << "stage 5 solved";
@@ -244,6 +285,7 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   // Stage 6: Anubis on his column; the column above the water.
   ASSERT_TRUE(SailIntoStage()) << "stage 6 took the boat";
   const engine::Vector3 column = Where("AiJiLeave6", "DiShiZhu") + engine::Vector3{-0.3f, 2.8f, 0};
+  ExpectStillOnceArmed("stage 6", column);
   SettleCamera();
   Picture("aiji_6", {column, Where("AiJiLeave6", "ANuBiSi")});
   ASSERT_TRUE(ShootUntil(column, [&] { return l6->Ended(); })) << "stage 6 solved";
