@@ -34,8 +34,6 @@ using engine::Routine;
 namespace {
 
 constexpr double kRaceBudgetMs = 2000;
-constexpr double kRequestTimeoutSeconds = 5;
-constexpr int kRequestRedirects = 2;
 
 std::string DataFolder(const char* name) { return (engine::Engine::Current().Paths().DataDir() / name).string(); }
 
@@ -45,24 +43,26 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
   return engine::WriteFileAtomic(path, std::string_view(static_cast<const char*>(data), size), &error);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path;
+// A cached body is read like a cached picture: a regular file no larger than any answer we take,
+// never through a link (a planted link would make an outside file the feed) and never a FIFO.
+constexpr size_t kMaxCachedBody = engine::HttpRequest::kDefaultMaxBodyBytes;
+
+std::optional<std::vector<uint8_t>> ReadCacheFile(const std::string& path, size_t maxBytes, std::string& error) {
+  auto text = engine::ReadRegularFile(path, maxBytes, &error);
+  if (!text) {
+    error = path + ": " + error;
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  return bytes;
+  return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-// A regular, non-empty file (what a usable cached body needs to be).
+// A regular, non-empty file within the cap (what a usable cached body needs to be); a link is not.
 bool HasBody(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (ec || !fs::is_regular_file(st)) return false;
+  const auto size = fs::file_size(path, ec);
+  return !ec && size > 0 && size <= kMaxCachedBody;
 }
 
 std::string RemoveAll(std::string s, const std::string& part) {
@@ -130,7 +130,9 @@ std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
     meta.lastCheckedAt = now;
     std::string error;
     // Body first: the side record only ever describes a body that is completely on disk.
-    if (WriteFileAtomic(r.get.bodyPath, req.Body().data(), req.Body().size(), error)) {
+    if (r.get.bodyPath.empty()) {
+      // No cache folder to be had: the answer is used, not kept.
+    } else if (WriteFileAtomic(r.get.bodyPath, req.Body().data(), req.Body().size(), error)) {
       MgrData::WriteMeta(r.get.metaPath, meta);
     } else {
       engine::Log::Warning("[JsonCodingLoader] 写入缓存失败：" + error);
@@ -157,7 +159,7 @@ std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
     MgrData::WriteMeta(r.get.metaPath, meta);
     r.get.meta = meta;
     std::string error;
-    auto body = ReadWholeFile(r.get.bodyPath, error);
+    auto body = ReadCacheFile(r.get.bodyPath, kMaxCachedBody, error);
     if (!body) {
       engine::Log::Warning("[JsonCodingLoader] 读取本地缓存失败（304）：" + error);
       return std::nullopt;
@@ -166,6 +168,9 @@ std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
     return ResultFrom(std::move(*body), 304, meta.etag, meta.lastModified, r.url, relativePath);
   }
 
+  // A feed larger than any we take is worth a line: it is a fault of the server, not of the network.
+  if (req.Result() == engine::HttpResult::DataProcessingError)
+    engine::Log::Warning("[JsonCodingLoader] the answer of " + r.url + " is refused: " + req.Error());
   // Network error, HTTP error, another status or an empty 200: out of the race.
   return std::nullopt;
 }
@@ -191,7 +196,16 @@ void MgrData::Reflect(engine::TypeBuilder<MgrData>& t) {
 }
 
 std::string MgrData::GetProductICP() { return engine::Engine::Current().Preferences().GetString("product_ICP", ""); }
-void MgrData::SetProductICP(const std::string& icp) { engine::Engine::Current().Preferences().SetString("product_ICP", icp); }
+bool MgrData::SetProductICP(const std::string& icp) {
+  // The number comes from a feed: a text no filing number could be is not stored (a cut one would
+  // be a wrong number), and never grows the preferences past what they can hold.
+  if (icp.size() > kMaxProductICPBytes) {
+    engine::Log::Warningf("ICP: a filing number of {} bytes is refused (at most {})", icp.size(), kMaxProductICPBytes);
+    return false;
+  }
+  engine::Engine::Current().Preferences().SetString("product_ICP", icp);
+  return true;
+}
 
 std::string MgrData::GetAdJsonCacheDir() { return DataFolder("adjsoncache"); }
 std::string MgrData::GetAdtopJsonCacheDir() { return DataFolder("adtopjsoncache"); }
@@ -260,14 +274,12 @@ Routine MgrData::LoadJson(std::string primaryBase, std::vector<std::string> back
 
 Routine MgrData::LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::string relativePath, std::string folder,
                               LoadCallback done) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) engine::Log::Warning("[JsonCodingLoader] cannot create the cache folder " + folder + ": " + ec.message());
+  const bool cached = UsableCacheFolder(folder);
 
   RaceState race;
   race.racers.reserve(urls.size());
   auto add = [&](const std::string& url) {
-    race.racers.push_back(Racer{url, BuildConditionalGet(url, folder)});
+    race.racers.push_back(Racer{url, BuildConditionalGet(url, cached ? folder : std::string())});
     SendRacer(race.racers.back());
   };
   add(urls[0]);
@@ -299,7 +311,7 @@ Routine MgrData::LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::s
     for (auto& r : race.racers) {
       if (!r.got304 || !HasBody(r.get.bodyPath)) continue;
       std::string error;
-      auto body = ReadWholeFile(r.get.bodyPath, error);
+      auto body = ReadCacheFile(r.get.bodyPath, kMaxCachedBody, error);
       if (!body || body->empty()) continue;
       CacheMeta meta = r.get.meta ? *r.get.meta : ReadMeta(r.get.metaPath).value_or(CacheMeta{});
       result = ResultFrom(std::move(*body), 304, meta.etag, meta.lastModified, r.url, relativePath);
@@ -335,44 +347,12 @@ int64_t MgrData::UnixMs() {
 std::string MgrData::Sha256Hex(const std::string& s) { return engine::Sha256::Hex(s); }
 
 std::optional<MgrData::CacheMeta> MgrData::ReadMeta(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::string error;
-  auto bytes = ReadWholeFile(path, error);
-  if (!bytes) return std::nullopt;
-  auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  CacheMeta meta;
-  auto text = [&](const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-  };
-  auto number = [&](const char* key, int64_t& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->get<int64_t>();
-    return true;
-  };
-  if (!text("url", meta.url) || !text("etag", meta.etag) || !text("lastModified", meta.lastModified) ||
-      !number("savedAt", meta.savedAt) || !number("lastCheckedAt", meta.lastCheckedAt))
-    return std::nullopt;
-  return meta;
+  auto text = engine::ReadRegularFile(path, kMaxCacheRecordBytes);
+  if (!text) return std::nullopt;
+  return ParseCacheRecord(*text);
 }
 
-std::string MgrData::MetaToJson(const CacheMeta& meta) {
-  nlohmann::ordered_json j;
-  j["url"] = meta.url;
-  j["etag"] = meta.etag;
-  j["lastModified"] = meta.lastModified;
-  j["savedAt"] = meta.savedAt;
-  j["lastCheckedAt"] = meta.lastCheckedAt;
-  // Validators come from servers: bytes that are not UTF-8 are replaced rather than refused.
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+std::string MgrData::MetaToJson(const CacheMeta& meta) { return ToJson(meta); }
 
 bool MgrData::WriteMeta(const std::string& path, const CacheMeta& meta) {
   const std::string text = MetaToJson(meta);
@@ -384,13 +364,14 @@ bool MgrData::WriteMeta(const std::string& path, const CacheMeta& meta) {
 
 MgrData::ConditionalGet MgrData::BuildConditionalGet(const std::string& url, const std::string& folder) {
   ConditionalGet get;
-  const std::string digest = Sha256Hex(url);
-  get.bodyPath = (fs::path(folder) / (digest + ".bin")).string();
-  get.metaPath = (fs::path(folder) / (digest + ".json")).string();
-  get.meta = ReadMeta(get.metaPath);
+  if (!folder.empty()) {
+    const std::string digest = Sha256Hex(url);
+    get.bodyPath = (fs::path(folder) / (digest + ".bin")).string();
+    get.metaPath = (fs::path(folder) / (digest + ".json")).string();
+    get.meta = ReadMeta(get.metaPath);
+  }
   get.request = HttpRequest::Get(url);
-  get.request->SetTimeout(kRequestTimeoutSeconds);
-  get.request->SetRedirectLimit(kRequestRedirects);
+  WebLimits::Apply(*get.request);
   if (get.meta) {
     if (!get.meta->etag.empty()) get.request->SetHeader("If-None-Match", get.meta->etag);
     if (!get.meta->lastModified.empty()) get.request->SetHeader("If-Modified-Since", get.meta->lastModified);
@@ -405,6 +386,15 @@ std::optional<std::string> MgrData::PickImageFormat(const std::vector<std::strin
   for (char c : first) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (lower == "webp") return std::string("webp");
   return first;
+}
+
+bool MgrData::UsableCacheFolder(const std::string& folder) {
+  std::string why;
+  bool replaced = false;
+  const bool ok = engine::EnsureOwnFolder(folder, &why, &replaced);
+  if (replaced) engine::Log::Warning("[Cache] the cache folder " + folder + " was a link; made it a folder of its own");
+  if (!ok) engine::Log::Warning("[Cache] the cache folder " + folder + " cannot be used (" + why + "); going without it");
+  return ok;
 }
 
 void MgrData::ClearJsonCaches() {

@@ -6,6 +6,7 @@
 // lastModified, savedAt, lastCheckedAt in that order. Both are written to a temporary file and
 // renamed into place, the body first, so a side record never validates a partly written body.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CacheRecords.h"
 #include "core/JsonRaceResult.h"
 #include "engine/core/Component.h"
 
@@ -40,13 +42,7 @@ class MgrData : public engine::Behaviour {
   static const char* MapSceneName(MapName m);
 
   // The side record of one cached answer.
-  struct CacheMeta {
-    std::string url;           // the URL that was requested
-    std::string etag;          // as the server sent it
-    std::string lastModified;  // as the server sent it
-    int64_t savedAt = 0;       // Unix ms when the body was stored
-    int64_t lastCheckedAt = 0; // Unix ms when a server last confirmed it (200 or 304)
-  };
+  using CacheMeta = CacheRecord;
 
   // A conditional GET ready to send, with the cache files it belongs to.
   struct ConditionalGet {
@@ -65,9 +61,11 @@ class MgrData : public engine::Behaviour {
   // Milliseconds of game time the primary server runs alone before the mirrors are asked.
   int hedgeDelayMs = 250;
 
-  // The stored filing number "product_ICP" (empty by default).
+  // The stored filing number "product_ICP" (empty by default). A text longer than
+  // kMaxProductICPBytes is refused with a warning (false) and the stored number kept.
+  static constexpr size_t kMaxProductICPBytes = 128;
   static std::string GetProductICP();
-  static void SetProductICP(const std::string& icp);
+  static bool SetProductICP(const std::string& icp);
 
   // Cache folders: the writable data folder joined with the folder name; none is created here.
   static std::string GetAdJsonCacheDir();      // "adjsoncache"
@@ -108,11 +106,17 @@ class MgrData : public engine::Behaviour {
   static bool WriteMeta(const std::string& path, const CacheMeta& meta);
   // The compact JSON text of a side record.
   static std::string MetaToJson(const CacheMeta& meta);
-  // A GET for `url` (5 s time-out, at most 2 redirects) carrying the validators of its cached copy
-  // in `folder`: "If-None-Match" and "If-Modified-Since" where the record has them.
+  // A GET for `url` (the WebLimits time-outs and redirects) carrying the validators of its cached
+  // copy in `folder`: "If-None-Match" and "If-Modified-Since" where the record has them. An empty
+  // folder gives a plain GET with no cache files.
   static ConditionalGet BuildConditionalGet(const std::string& url, const std::string& folder);
   // None for an empty list, "webp" when the first entry is "webp" in any case, else the first entry.
   static std::optional<std::string> PickImageFormat(const std::vector<std::string>& extensions);
+
+  // Makes `folder` usable as a cache folder (engine::EnsureOwnFolder): a link in its place is
+  // replaced by a folder, with a warning; false, with a warning, when no folder can be had there,
+  // and the caller then goes without the cache.
+  static bool UsableCacheFolder(const std::string& folder);
 
   // Empty the four JSON cache folders, respectively the four image cache folders.
   static void ClearJsonCaches();

@@ -1,9 +1,10 @@
 // The web and file helpers of MgrTool.
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/MgrTool.h"
+#include "core/WebUrls.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpModule.h"
 #include "engine/io/HttpRequest.h"
@@ -35,8 +36,9 @@ class RequestScope {
   std::shared_ptr<HttpRequest> request_;
 };
 
-// Sends the request; false (with the reason logged) when no HTTP service runs.
+// Sends the request with the game's web limits; false (with the reason logged) when no HTTP service runs.
 bool Send(const std::shared_ptr<HttpRequest>& r) {
+  WebLimits::Apply(*r);
   engine::HttpModule* http = engine::Engine::Current().Http();
   if (!http) {
     engine::Log::Errorf("HTTP is not available; request to {} not sent", r->Url());
@@ -135,18 +137,16 @@ Routine MgrTool::PostJsonRoutine(std::string url, std::string json, std::string 
 
 std::optional<std::vector<uint8_t>> MgrTool::ReadFileBytes(const std::string& path) {
   engine::Log::Info(" texture path:   " + path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Warning("Cannot open " + path);
+  // Cached pictures live in the data folder: a FIFO there must not hang the read, nor a link or a
+  // huge file make it read something else or without end.
+  std::string why;
+  auto text = engine::ReadRegularFile(path, HttpRequest::kDefaultMaxBodyBytes, &why);
+  if (!text) {
+    engine::Log::Warning("Cannot read " + path + ": " + why);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    engine::Log::Warning("Cannot read " + path);
-    return std::nullopt;
-  }
-  engine::Log::Infof("{} bytes", bytes.size());
-  return bytes;
+  engine::Log::Infof("{} bytes", text->size());
+  return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 void MgrTool::ClearDirectory(const std::string& folder) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/io/HttpRequest.h"
 
 namespace game {
 
@@ -14,6 +15,12 @@ constexpr const char* kSiteIntl = "https://www.boatadventure.invalid";
 std::string SiteCn() { return WebUrls::Resolve("SiteCn", kSiteCn); }
 std::string SiteIntl() { return WebUrls::Resolve("SiteIntl", kSiteIntl); }
 }  // namespace
+
+void WebLimits::Apply(engine::HttpRequest& request) {
+  request.SetConnectTimeout(kConnectTimeoutSeconds);
+  request.SetTimeout(kTotalTimeoutSeconds);
+  request.SetRedirectLimit(kRedirectLimit);
+}
 
 std::string WebUrls::Resolve(const std::string& name, const std::string& fallback) {
   if (engine::Engine* e = engine::Engine::CurrentOrNull()) {

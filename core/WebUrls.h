@@ -10,7 +10,21 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class HttpRequest;
+}
+
 namespace game {
+
+// The limits of every web request the game makes (feeds, pictures, forms, posts): a server that
+// accepts and then stalls, or sends redirect after redirect, holds a request at most this long.
+struct WebLimits {
+  static constexpr double kConnectTimeoutSeconds = 3;
+  static constexpr double kTotalTimeoutSeconds = 5;
+  static constexpr int kRedirectLimit = 2;
+  // Sets the three on a request that has not been sent.
+  static void Apply(engine::HttpRequest& request);
+};
 
 class WebUrls {
  public:

@@ -1,8 +1,9 @@
 #include "frontend/ClosingScript.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -16,25 +17,13 @@ void ClosingScript::RunOnStart() {
 
 bool ClosingScript::SaveScreenPrefs() {
   engine::Engine& e = engine::Engine::Current();
-  std::filesystem::path dir = e.Paths().DataDir();
-  std::filesystem::path file = dir / kFileName;
-  std::filesystem::path tmp = dir / (std::string(kFileName) + ".tmp");
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const char* key : kScreenKeys) out << e.Preferences().GetInt(key, 0) << '\n';
-    out.flush();
-    if (!out) {
-      engine::Log::Errorf("ClosingScript: could not write {}", tmp.string());
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    engine::Log::Errorf("ClosingScript: could not replace {}: {}", file.string(), ec.message());
-    std::filesystem::remove(tmp, ec);
+  const std::filesystem::path file = e.Paths().DataDir() / kFileName;
+  std::string text;
+  for (const char* key : kScreenKeys) text += std::to_string(e.Preferences().GetInt(key, 0)) + "\n";
+  // A fresh temporary made exclusively: a link or FIFO planted beside the file is never opened.
+  std::string why;
+  if (!engine::WriteFileAtomic(file, text, &why)) {
+    engine::Log::Errorf("ClosingScript: could not write {}: {}", file.string(), why);
     return false;
   }
   return true;

@@ -144,9 +144,32 @@ bool IsAtomicTempName(std::string_view name, long* pid) {
   return true;
 }
 
+bool EnsureOwnFolder(const fs::path& dir, std::string* error, bool* replacedLink) {
+  if (replacedLink) *replacedLink = false;
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(dir, ec);
+  if (fs::is_symlink(st)) {
+    // Removing the link itself leaves whatever it points at alone.
+    if (::unlink(dir.c_str()) != 0) return fail(Errno("cannot remove the link"));
+    if (replacedLink) *replacedLink = true;
+    st = fs::file_status(fs::file_type::not_found);
+  }
+  if (fs::is_directory(st)) return true;
+  if (st.type() != fs::file_type::not_found) return fail("something other than a folder is in its place");
+  fs::create_directories(dir, ec);
+  if (ec) return fail("cannot create it: " + ec.message());
+  // Something may have been put there in between: look once more, without following it.
+  if (!fs::is_directory(fs::symlink_status(dir, ec))) return fail("it is not a folder");
+  return true;
+}
+
 int RemoveStaleTempFiles(const fs::path& dir) {
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return 0;
+  if (!fs::is_directory(fs::symlink_status(dir, ec))) return 0;
   const long self = static_cast<long>(getpid());
   const auto now = fs::file_time_type::clock::now();
   int removed = 0;

@@ -24,8 +24,15 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, si
 
 // Removes the temporary files of WriteFileAtomic in `dir` that a killed run left behind: those of
 // processes that are gone, and those older than an hour (their process id was reused). Files of
-// this process and of live processes are kept. Returns how many were removed.
+// this process and of live processes are kept. A `dir` that is a link is not swept: what it points
+// at is not ours. Returns how many were removed.
 int RemoveStaleTempFiles(const std::filesystem::path& dir);
+
+// Makes `dir` a folder of our own before files are written into it: created when missing; a link
+// in its place (to a folder elsewhere, or dangling) is removed, never followed, and a folder made
+// instead (`replacedLink` set). False (with `error`) when no folder can be had there, for example
+// when a file or FIFO stands in its place; the caller then does without it.
+bool EnsureOwnFolder(const std::filesystem::path& dir, std::string* error = nullptr, bool* replacedLink = nullptr);
 
 // Whether `name` is one of WriteFileAtomic's temporary names ("<target>.tmp<pid>-<n>"); the
 // process id in `pid`.

@@ -1,6 +1,8 @@
 #include "engine/core/Preferences.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -17,7 +19,6 @@ namespace {
 // The file holds a few dozen flat keys. Anything near these limits is not ours: a file nested
 // thousands deep made saving recurse until the stack ran out (on every start, before the file
 // could be replaced), and a huge one or a device made the start read for ever.
-constexpr size_t kMaxFileBytes = 4u << 20;
 constexpr int kMaxDepth = 64;
 
 bool NestedDeeperThan(std::string_view text, int limit) {
@@ -100,7 +101,14 @@ bool Preferences::HasKey(const std::string& key) const { return data_.contains(k
 
 int Preferences::GetInt(const std::string& key, int def) const {
   auto it = data_.find(key);
-  return it != data_.end() && it->is_number_integer() ? it->get<int>() : def;
+  if (it == data_.end() || !it->is_number_integer()) return def;
+  // get<int>() would wrap: 2^32 + 5 read as 5 and passed every range check made on it.
+  const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                                             : it->get<int64_t>() >= INT_MIN && it->get<int64_t>() <= INT_MAX;
+  if (fits) return it->get<int>();
+  if (warnedRange_.insert(key).second)
+    Log::Warningf("Preferences: the stored number {} of \"{}\" does not fit an int; read as {}", it->dump(), key, def);
+  return def;
 }
 
 float Preferences::GetFloat(const std::string& key, float def) const {
@@ -113,7 +121,27 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
   return it != data_.end() && it->is_string() ? it->get<std::string>() : def;
 }
 
-void Preferences::SetInt(const std::string& key, int v) { bool c; data_[ValidUtf8(key, &c)] = v; Save(); }
+void Preferences::Put(const std::string& key, nlohmann::json value) {
+  auto it = data_.find(key);
+  std::optional<nlohmann::json> old;
+  if (it != data_.end()) old = *it;
+  data_[key] = std::move(value);
+  // One oversized value would make the whole file unreadable at the next start, taking every other
+  // preference with it: refuse the change instead.
+  std::string text = data_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const size_t bytes = text.size();
+  if (bytes > kMaxFileBytes) {
+    if (old) data_[key] = std::move(*old);
+    else data_.erase(key);
+    Log::Errorf("Preferences: storing \"{}\" would make the file {} bytes, over its limit of {}; not stored", key, bytes,
+                kMaxFileBytes);
+    return;
+  }
+  warnedRange_.erase(key);
+  Write(text);
+}
+
+void Preferences::SetInt(const std::string& key, int v) { bool c; Put(ValidUtf8(key, &c), v); }
 void Preferences::SetFloat(const std::string& key, float v) {
   bool c;
   // JSON has no infinity or NaN: they would be written as null and read back as the default.
@@ -121,8 +149,7 @@ void Preferences::SetFloat(const std::string& key, float v) {
     Log::Warningf("Preferences: {} for \"{}\" is not a number that can be stored; ignored", v, key);
     return;
   }
-  data_[ValidUtf8(key, &c)] = static_cast<double>(v);
-  Save();
+  Put(ValidUtf8(key, &c), static_cast<double>(v));
 }
 void Preferences::SetString(const std::string& key, const std::string& v) {
   bool keyChanged = false, valueChanged = false;
@@ -130,8 +157,7 @@ void Preferences::SetString(const std::string& key, const std::string& v) {
   if (keyChanged || valueChanged)
     Log::Warningf("Preferences: the {} of \"{}\" is not valid UTF-8; stored with U+FFFD in place of the bad bytes",
                   valueChanged ? "value" : "key", k);
-  data_[k] = value;
-  Save();
+  Put(k, std::move(value));
 }
 void Preferences::DeleteKey(const std::string& key) {
   if (data_.erase(key)) Save();
@@ -139,11 +165,14 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::DeleteAll() { data_ = nlohmann::json::object(); Save(); }
 
 bool Preferences::Save() {
+  // The setters already replace bad bytes; replacing here as well means a save never throws on them.
+  return Write(data_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool Preferences::Write(const std::string& text) {
   try {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    // The setters already replace bad bytes; replacing here as well means a save never throws on them.
-    std::string text = data_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string why;
     if (!WriteFileAtomic(file_, text, &why)) {
       Log::Errorf("Cannot write preferences to {}: {}", file_.string(), why);

@@ -69,6 +69,8 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   // An announced length over the cap fails before any body byte; chunked bodies are cut in OnWrite.
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes_));
   if (r.timeoutSeconds_ > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds_ * 1000.0));
+  if (r.connectTimeoutSeconds_ > 0)
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutSeconds_ * 1000.0));
   if (r.redirectLimit_ > 0) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(r.redirectLimit_));

@@ -56,6 +56,8 @@ class HttpRequest : public AsyncOperation, public std::enable_shared_from_this<H
   void SetHeader(std::string_view name, std::string_view value);
   // Whole-transfer time-out in seconds; 0 means none.
   void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
+  // Time-out of the connection phase alone (name lookup and connect) in seconds; 0 keeps libcurl's.
+  void SetConnectTimeout(double seconds) { connectTimeoutSeconds_ = seconds; }
   // Redirects followed at most; 0 follows none (the 3xx answer is the result). Redirects are only
   // ever followed to https URLs; any other target ends the request with a connection error.
   void SetRedirectLimit(int limit) { redirectLimit_ = limit < 0 ? 0 : limit; }
@@ -106,6 +108,7 @@ class HttpRequest : public AsyncOperation, public std::enable_shared_from_this<H
   std::vector<uint8_t> postBody_;
   std::string contentType_;
   double timeoutSeconds_ = 0;
+  double connectTimeoutSeconds_ = 0;
   int redirectLimit_ = kDefaultRedirectLimit;
   size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
   bool allowFile_ = false;

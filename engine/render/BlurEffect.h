@@ -11,6 +11,7 @@ class BlurEffect : public CameraEffect {
  public:
   static void Reflect(TypeBuilder<BlurEffect>& t);
   void Apply(Texture& target) override;
+  uint64_t SettingsKey() const override;
 
   int iterations = 3;
   float blurSpread = 0.6f;

@@ -36,27 +36,59 @@ float DissolveNoise(float u, float v) {
 }
 
 void Blur(Texture& texture, int passes, float spread) {
-  int w = texture.Width(), h = texture.Height();
-  std::vector<uint8_t> tmp(texture.Pixels().size());
+  const int w = texture.Width(), h = texture.Height();
+  // Only texels within reach of a non-blank one can change: a blank neighbourhood blurs to blank.
+  // So the passes run over the box of non-blank texels, grown by each pass's reach; the result is
+  // the same as blurring the whole picture. Drops cover a small part of their target.
+  const uint8_t* px = texture.Data();
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = px + static_cast<size_t>(y) * w * 4;
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x)
+      if (row[x * 4] | row[x * 4 + 1] | row[x * 4 + 2] | row[x * 4 + 3]) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0 || passes <= 0) return;  // blank: nothing to blur
+  std::vector<uint8_t> out;
   for (int pass = 0; pass < passes; ++pass) {
     int off = std::max(1, static_cast<int>(std::lround(spread + pass)));
+    x0 = std::max(0, x0 - off);
+    y0 = std::max(0, y0 - off);
+    x1 = std::min(w - 1, x1 + off);
+    y1 = std::min(h - 1, y1 + off);
+    const int rw = x1 - x0 + 1;
+    out.resize(static_cast<size_t>(rw) * (y1 - y0 + 1) * 4);
     const uint8_t* src = texture.Data();
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y <= y1; ++y) {
       int ya = std::max(0, y - off) * w, yb = std::min(h - 1, y + off) * w;
-      for (int x = 0; x < w; ++x) {
+      for (int x = x0; x <= x1; ++x) {
         int xa = std::max(0, x - off), xb = std::min(w - 1, x + off);
         const uint8_t* p[4] = {src + (ya + xa) * 4, src + (ya + xb) * 4, src + (yb + xa) * 4, src + (yb + xb) * 4};
-        uint8_t* o = tmp.data() + (static_cast<size_t>(y) * w + x) * 4;
+        uint8_t* o = out.data() + (static_cast<size_t>(y - y0) * rw + (x - x0)) * 4;
         // Colour weighted by alpha so clear texels do not darken the edges.
         int a = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+        if (a == 0) {  // between the drops: most of the box
+          o[0] = o[1] = o[2] = o[3] = 0;
+          continue;
+        }
         for (int c = 0; c < 3; ++c) {
           int s = p[0][c] * p[0][3] + p[1][c] * p[1][3] + p[2][c] * p[2][3] + p[3][c] * p[3][3];
-          o[c] = a > 0 ? static_cast<uint8_t>(s / a) : 0;
+          o[c] = static_cast<uint8_t>(s / a);
         }
         o[3] = static_cast<uint8_t>((a + 2) / 4);
       }
     }
-    std::copy(tmp.begin(), tmp.end(), texture.Data());
+    const size_t span = static_cast<size_t>(rw) * 4;
+    for (int y = y0; y <= y1; ++y)
+      std::copy_n(out.data() + static_cast<size_t>(y - y0) * span, span, texture.Data() + (static_cast<size_t>(y) * w + x0) * 4);
   }
   texture.MarkChanged();
 }

@@ -61,7 +61,8 @@ RenderModule::RenderModule(Engine& e) : engine_(e) {
   SortingLayers::Reload();
   screenshotEvery_ = std::max(0, std::atoi(e.Setting("screenshot-every", "0").c_str()));
   screenshotDir_ = e.Setting("screenshot-dir", "screenshots");
-  wantOffscreen_ = e.Setting("render-target") == "offscreen" || screenshotEvery_ > 0;
+  // Periodic screenshots rasterise only the frames they capture (see TargetBackend).
+  wantOffscreen_ = e.Setting("render-target") == "offscreen";
   if (!e.Options().headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Errorf("No video driver ({}); drawing headless", SDL_GetError());
@@ -82,6 +83,8 @@ RenderModule::~RenderModule() {
   for (Renderer* r : renderers_) r->module_ = nullptr;
   for (Camera* c : cameras_) c->module_ = nullptr;
   backend_.reset();
+  spare_.reset();
+  nullTarget_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -89,8 +92,7 @@ RenderModule::~RenderModule() {
 
 void RenderModule::UseOffscreenTarget() {
   wantOffscreen_ = true;
-  if (window_ || Rasterizes()) return;
-  if (auto b = SdlBackend::Offscreen(engine_.ScreenWidth(), engine_.ScreenHeight())) backend_ = std::move(b);
+  RasterizeHeadless(true);
 }
 
 void RenderModule::UseNullTarget() {
@@ -98,7 +100,20 @@ void RenderModule::UseNullTarget() {
   wantOffscreen_ = false;
   screenshotEvery_ = 0;
   captures_.clear();
-  if (Rasterizes()) backend_ = MakeNullBackend();
+  RasterizeHeadless(false);
+  spare_.reset();
+}
+
+void RenderModule::RasterizeHeadless(bool on) {
+  if (window_ || Rasterizes() == on) return;
+  // The other target is kept, with what it has uploaded, for the next switch.
+  if (on && !(spare_ && spare_->Rasterizes())) spare_ = SdlBackend::Offscreen(engine_.ScreenWidth(), engine_.ScreenHeight());
+  if (!on && !spare_) spare_ = MakeNullBackend();
+  if (spare_) std::swap(backend_, spare_);
+}
+
+bool RenderModule::CapturesFrame(int64_t frame) const {
+  return !captures_.empty() || (screenshotEvery_ > 0 && frame % screenshotEvery_ == 0);
 }
 
 void RenderModule::RegisterRenderer(Renderer* r) {
@@ -207,7 +222,8 @@ void RenderModule::Visibility(Engine&) {
 }
 
 RenderBackend* RenderModule::TargetBackend() {
-  if (!window_ && wantOffscreen_ && !Rasterizes()) UseOffscreenTarget();
+  // Headless, frames nobody looks at are only prepared on the null target.
+  if (!window_) RasterizeHeadless(wantOffscreen_ || CapturesFrame(engine_.FrameCount()));
   return backend_.get();
 }
 
@@ -279,20 +295,40 @@ void RenderModule::RenderCamera(Camera& cam, RenderBackend& backend, int targetW
 
 void RenderModule::RenderTarget(Camera& cam) {
   RenderTexture& rt = *cam.TargetTexture();
-  bool raster = Rasterizes();
-  if (raster && (!rt.backend_ || !rt.backend_->Rasterizes())) rt.backend_ = SdlBackend::Offscreen(rt.Width(), rt.Height());
-  if (!raster && !rt.backend_) rt.backend_ = MakeNullBackend();
+  // On the null target the target is only prepared: there is no picture for the effects to work
+  // on, and the texture keeps the last one drawn.
+  if (!Rasterizes()) {
+    if (!nullTarget_) nullTarget_ = MakeNullBackend();
+    nullTarget_->BeginFrame(rt.Width(), rt.Height());
+    RenderCamera(cam, *nullTarget_, rt.Width(), rt.Height());
+    return;
+  }
+  if (!rt.backend_ || !rt.backend_->Rasterizes()) rt.backend_ = SdlBackend::Offscreen(rt.Width(), rt.Height());
   if (!rt.backend_) return;
   rt.backend_->BeginFrame(rt.Width(), rt.Height());
   RenderCamera(cam, *rt.backend_, rt.Width(), rt.Height());
   Image img;
-  if (rt.backend_->ReadPixels(img)) rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
+  if (!rt.backend_->ReadPixels(img)) return;
   // Camera effects work on the target's picture (the blur of the metaball water).
-  if (GameObject* go = cam.GetGameObject()) {
-    GameObject::ComponentWalk walk(*go);
-    for (auto& c : go->Components())
-      if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) fx->Apply(*rt.texture_);
-  }
+  GameObject* go = cam.GetGameObject();
+  if (!go) return;
+  GameObject::ComponentWalk walk(*go);
+  std::vector<CameraEffect*> effects;
+  uint64_t key = 14695981039346656037ull;
+  for (auto& c : go->Components())
+      if (auto* fx = dynamic_cast<CameraEffect*>(c.get()); fx && fx->IsActiveAndEnabled()) {
+        effects.push_back(fx);
+        key = (key ^ reinterpret_cast<uintptr_t>(fx)) * 1099511628211ull;
+        key = (key ^ fx->SettingsKey()) * 1099511628211ull;
+      }
+  // The same picture through the same effects as last frame: the texture already shows the result,
+  // and leaving it alone spares the materials that derive from it their rebuild.
+  if (img.width == rt.texture_->Width() && img.height == rt.texture_->Height() && key == rt.effectsKey_ && img.rgba == rt.drawn_)
+    return;
+  rt.drawn_ = img.rgba;
+  rt.effectsKey_ = key;
+  rt.texture_->SetPixels(img.width, img.height, img.rgba.data());
+  for (CameraEffect* fx : effects) fx->Apply(*rt.texture_);
 }
 
 void RenderModule::Render(Engine& e) {

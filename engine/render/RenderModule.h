@@ -113,11 +113,17 @@ class RenderModule : public Module {
   void RenderTarget(Camera& cam);
   void SaveFrame(const std::string& file);
   RenderBackend* TargetBackend();
+  // Headless: swaps between the null and the offscreen target.
+  void RasterizeHeadless(bool on);
+  // Whether this frame is to be saved (a pending capture or a periodic screenshot).
+  bool CapturesFrame(int64_t frame) const;
 
   Engine& engine_;
   SDL_Window* window_ = nullptr;
   bool videoInit_ = false;
   std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<RenderBackend> spare_;       // headless: the target not in use
+  std::unique_ptr<RenderBackend> nullTarget_;  // prepares render targets on the null target
   bool wantOffscreen_ = false;
   int screenshotEvery_ = 0;
   std::string screenshotDir_;

@@ -1,7 +1,9 @@
 // An offscreen target a camera can draw into; its texture can then be used by materials (for
 // instance blurred and cut out by the metaball shader). Drawn on the CPU whatever the main backend.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,9 @@ class RenderTexture {
   int width_, height_;
   std::shared_ptr<Texture> texture_;
   std::unique_ptr<RenderBackend> backend_;  // made by the render module on first use
+  // The picture last drawn before the camera's effects, and which effects made the texture of it.
+  std::vector<uint8_t> drawn_;
+  uint64_t effectsKey_ = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "core/MgrData.h"
 #include "engine/core/Random.h"
 
 namespace game {
@@ -47,12 +46,22 @@ void Text(const Json& j, const char* key, std::string& out) {
   out = it->get<std::string>();
 }
 
+// A feed holds a few dozen apps. Everything past the bound is left unread (and logged once per
+// list): a feed of 60,000 records made every later step on the lists, and the views built from
+// them, cost seconds.
+void Bounded(const Json& list, const char* key) {
+  if (list.size() > AdFeed::kMaxRecords)
+    engine::Log::Warningf("JSON: \"{}\" holds {} entries; only the first {} are taken", key, list.size(), AdFeed::kMaxRecords);
+}
+
 void IntList(const Json& j, const char* key, std::vector<int>& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
   if (!it->is_array()) Bad(key, "a list");
   out.clear();
+  Bounded(*it, key);
   for (const Json& v : *it) {
+    if (out.size() == AdFeed::kMaxRecords) break;
     if (!v.is_number_integer()) Bad(key, "a list of integers");
     if (!Fits32(v)) Bad(key, "a list of 32-bit integers");
     out.push_back(v.get<int>());
@@ -78,7 +87,9 @@ void Records(const Json& j, const char* key, std::vector<T>& out, F read) {
   if (it == j.end() || it->is_null()) return;
   if (!it->is_array()) Bad(key, "a list");
   out.clear();
+  Bounded(*it, key);
   for (const Json& v : *it) {
+    if (out.size() == AdFeed::kMaxRecords) break;
     if (!v.is_object()) Bad(key, "a list of records");
     T rec;
     read(v, rec);
@@ -158,14 +169,6 @@ const AdItemMessage* AdMessage::Find(int appId) const {
 
 namespace AdFeed {
 
-bool FeedServers(std::string& primary, std::vector<std::string>& mirrors) {
-  std::string backup;
-  MgrData::GetConfigBases(primary, backup);
-  mirrors.clear();
-  if (!backup.empty()) mirrors.push_back(backup);
-  return !primary.empty() || !backup.empty();
-}
-
 std::optional<AdMessage> ParseAdMessage(const std::string& text) {
   return Parse<AdMessage>(text, "promotion", [](const Json& j, AdMessage& m) {
     Int(j, "Type", m.Type);
@@ -206,19 +209,81 @@ int ClampCount(long long count, size_t size) {
   return static_cast<int>(count);
 }
 
-void ShuffleToFront(std::vector<int>& list, long long times) {
-  const int n = ClampCount(times, list.size());
-  for (int i = 0; i < n; ++i) {
-    int at = engine::Random::Range(0, static_cast<int>(list.size()));
-    int v = list[static_cast<size_t>(at)];
-    list.erase(list.begin() + at);
-    list.insert(list.begin(), v);
+namespace {
+// The slots of a list as a Fenwick tree of 0/1 counts: the k-th filled slot is found and emptied
+// in O(log n), so the step-by-step rules below cost O(n log n) instead of O(n^2) for an erase
+// and an insert per step, with the very same random draws and results.
+class Slots {
+ public:
+  explicit Slots(size_t n) : tree_(n + 1, 0) {}
+  void Fill(size_t i) {
+    for (size_t x = i + 1; x < tree_.size(); x += x & (~x + 1)) ++tree_[x];
   }
+  void Empty(size_t i) {
+    for (size_t x = i + 1; x < tree_.size(); x += x & (~x + 1)) --tree_[x];
+  }
+  // The slot of the k-th (0-based) filled one; k must be below the count of filled slots.
+  size_t Nth(int k) const {
+    size_t pos = 0;
+    size_t step = 1;
+    while (step * 2 < tree_.size()) step *= 2;
+    for (; step > 0; step /= 2)
+      if (pos + step < tree_.size() && tree_[pos + step] <= k) {
+        pos += step;
+        k -= tree_[pos];
+      }
+    return pos;
+  }
+
+ private:
+  std::vector<int> tree_;
+};
+}  // namespace
+
+void ShuffleToFront(std::vector<int>& list, long long times) {
+  // Each step moves the element at a random index to the front. The list sits behind `n` free
+  // front slots; a moved element takes the next free slot from the back of those.
+  const int n = ClampCount(times, list.size());
+  if (n == 0) return;
+  const size_t size = list.size(), total = size + static_cast<size_t>(n);
+  std::vector<int> cells(total, 0);
+  std::vector<char> filled(total, 0);
+  Slots slots(total);
+  for (size_t i = 0; i < size; ++i) {
+    cells[static_cast<size_t>(n) + i] = list[i];
+    filled[static_cast<size_t>(n) + i] = 1;
+    slots.Fill(static_cast<size_t>(n) + i);
+  }
+  size_t front = static_cast<size_t>(n);
+  for (int i = 0; i < n; ++i) {
+    const size_t at = slots.Nth(engine::Random::Range(0, static_cast<int>(size)));
+    slots.Empty(at);
+    filled[at] = 0;
+    cells[--front] = cells[at];
+    filled[front] = 1;
+    slots.Fill(front);
+  }
+  list.clear();
+  for (size_t i = 0; i < total; ++i)
+    if (filled[i]) list.push_back(cells[i]);
 }
 
 void TrimRandomly(std::vector<int>& list, long long keep) {
+  // Each step removes the element at a random index of what is left; the rest keeps its order.
   const size_t k = static_cast<size_t>(ClampCount(keep, list.size()));
-  while (list.size() > k) list.erase(list.begin() + engine::Random::Range(0, static_cast<int>(list.size())));
+  if (list.size() <= k) return;
+  Slots slots(list.size());
+  for (size_t i = 0; i < list.size(); ++i) slots.Fill(i);
+  std::vector<char> gone(list.size(), 0);
+  for (size_t left = list.size(); left > k; --left) {
+    const size_t at = slots.Nth(engine::Random::Range(0, static_cast<int>(left)));
+    slots.Empty(at);
+    gone[at] = 1;
+  }
+  size_t w = 0;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!gone[i]) list[w++] = list[i];
+  list.resize(w);
 }
 
 void RemoveId(std::vector<int>& list, int id) { list.erase(std::remove(list.begin(), list.end(), id), list.end()); }

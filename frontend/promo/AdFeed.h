@@ -62,6 +62,9 @@ struct AiAdMessage {
 };
 
 namespace AdFeed {
+// Records and ids taken from one list of a feed at most; the rest is left unread.
+constexpr size_t kMaxRecords = 256;
+
 // The edition's feed servers: the primary root, and the backup as its one mirror. False when the
 // edition names neither, so there is nothing to ask.
 bool FeedServers(std::string& primary, std::vector<std::string>& mirrors);
@@ -73,7 +76,8 @@ std::optional<AiAdMessage> ParseAiAdMessage(const std::string& text);
 int ClampCount(long long count, size_t size);
 // Moves the element at a random index to the front, `times` times (clamped to the list's size).
 void ShuffleToFront(std::vector<int>& list, long long times);
-// Removes elements at random indexes until at most `keep` (at least 0) are left.
+// Removes elements at random indexes until at most `keep` (at least 0) are left. Both take
+// O(n log n) for a list of n.
 void TrimRandomly(std::vector<int>& list, long long keep);
 // Removes every occurrence of `id`.
 void RemoveId(std::vector<int>& list, int id);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/MgrData.h"
+#include "core/WebUrls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/AtomicFile.h"
@@ -81,36 +82,12 @@ std::string ImageLoader::TrimSlashes(const std::string& s) {
 std::string ImageLoader::Sha256Hex(const std::string& s) { return engine::Sha256::Hex(s); }
 
 std::optional<ImageLoader::CacheMeta> ImageLoader::ReadMeta(const std::string& path) {
-  auto text = engine::ReadRegularFile(path, 64 * 1024);
+  auto text = engine::ReadRegularFile(path, kMaxCacheRecordBytes);
   if (!text) return std::nullopt;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  CacheMeta meta;
-  auto str = [&](const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-  };
-  if (!str("url", meta.url) || !str("etag", meta.etag) || !str("lastModified", meta.lastModified) || !str("ext", meta.ext))
-    return std::nullopt;
-  if (auto it = j.find("savedAt"); it != j.end() && !it->is_null()) {
-    if (!it->is_number_integer()) return std::nullopt;
-    meta.savedAt = it->get<int64_t>();
-  }
-  return meta;
+  return ParseImageCacheRecord(*text);
 }
 
-std::string ImageLoader::MetaToJson(const CacheMeta& meta) {
-  nlohmann::ordered_json j;
-  j["url"] = meta.url;
-  j["etag"] = meta.etag;
-  j["lastModified"] = meta.lastModified;
-  j["ext"] = meta.ext;
-  j["savedAt"] = meta.savedAt;
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+std::string ImageLoader::MetaToJson(const CacheMeta& meta) { return ToJson(meta); }
 
 bool ImageLoader::WriteMeta(const std::string& path, const CacheMeta& meta) {
   std::string error;
@@ -239,8 +216,9 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
     const std::string digest = Sha256Hex(url);
     const std::string metaPath = (fs::path(folder) / (digest + ".json")).string();
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    std::optional<CacheMeta> meta = ReadMeta(metaPath);
+    // A folder we cannot have (a file in its place) is not read from or written to.
+    const bool cacheOk = MgrData::UsableCacheFolder(folder);
+    std::optional<CacheMeta> meta = cacheOk ? ReadMeta(metaPath) : std::nullopt;
     // The record's extension names a file: anything but a picture extension is not trusted.
     const bool metaExtOk = meta && !meta->ext.empty() && IsStorableExt(Lower(meta->ext));
     const std::string cachedExt = metaExtOk ? Lower(meta->ext) : ext;
@@ -250,8 +228,7 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
 
     RequestScope scope{HttpRequest::Get(url)};
     HttpRequest& req = *scope.request;
-    req.SetTimeout(5);
-    req.SetRedirectLimit(2);
+    WebLimits::Apply(req);
     req.SetMaxBodyBytes(kMaxBodyBytes);
     req.SetHeader("Accept", "image/webp,image/*;q=0.8,*/*;q=0.5");
     req.SetHeader("User-Agent", UserAgent());
@@ -272,7 +249,7 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
 
     const bool answered = http && req.Result() == engine::HttpResult::Success;
     auto fallback = [&]() -> std::shared_ptr<Texture> {
-      if (!cachedExtOk || !Exists(cachedPath)) return nullptr;
+      if (!cacheOk || !cachedExtOk || !Exists(cachedPath)) return nullptr;
       auto bytes = ReadCached(cachedPath, nullptr);
       if (!bytes) return nullptr;
       return DecodeTexture(fileName, *bytes, cachedType(), cachedExt);
@@ -285,7 +262,7 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
         // Decoded first: a body that is not a picture must not replace the copy we have.
         std::shared_ptr<Texture> tex = DecodeTexture(fileName, req.Body(), contentType, storedExt);
         if (tex) {
-          if (IsStorableExt(storedExt)) {
+          if (cacheOk && IsStorableExt(storedExt)) {
             std::string error;
             const std::string bodyPath = (fs::path(folder) / (digest + "." + storedExt)).string();
             CacheMeta fresh{url, GetHeader(req, "ETag").value_or(""), GetHeader(req, "Last-Modified").value_or(""), storedExt,
@@ -308,7 +285,7 @@ engine::Routine ImageLoader::LoadTexture(std::string baseUrl, std::string subPat
         }
       }
     } else if (answered && status == 304) {
-      if (cachedExtOk && Exists(cachedPath)) {
+      if (cacheOk && cachedExtOk && Exists(cachedPath)) {
         std::string error;
         auto bytes = ReadCached(cachedPath, &error);
         std::shared_ptr<Texture> tex = bytes ? DecodeTexture(fileName, *bytes, cachedType(), cachedExt) : nullptr;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CacheRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -31,13 +32,7 @@ class ImageLoader : public engine::Behaviour {
  public:
   static void Reflect(engine::TypeBuilder<ImageLoader>&) {}
 
-  struct CacheMeta {
-    std::string url;
-    std::string etag;
-    std::string lastModified;
-    std::string ext;
-    int64_t savedAt = 0;
-  };
+  using CacheMeta = ImageCacheRecord;
 
   // Called once at the end of every load, with the picture or with none.
   engine::Event<std::shared_ptr<engine::Texture>> OnADTextureLoaded;

@@ -20,7 +20,7 @@
 #include "engine/render/RenderModule.h"
 #include "gameplay/rope/Rope.h"
 #include "gameplay/ship/JiXieChuanScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/shuicheng/MuSuoScirpt.h"
 #include "worlds/shuicheng/ZhuaShou.h"
 #include "worlds/shuicheng/ZhuaShouScript.h"
@@ -31,25 +31,17 @@ namespace {
 using ArmState = ZhuaShouScript::RobotArmState;
 using CarState = Ship::CarState;
 
-class ArmSceneTest : public engine::test::EngineTest {
+class ArmSceneTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("arm_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("arm_test"));
     ship_ = engine::FindObjectOfType<JiXieChuanScript>();
     arm_ = engine::FindObjectOfType<ZhuaShouScript>();
     lock_ = engine::FindObjectOfType<MuSuoScirpt>();
     ASSERT_TRUE(ship_ && arm_ && lock_);
     claw_ = arm_->zhuaShou.Get();
     ASSERT_NE(claw_, nullptr);
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
   // Sails from the start to the mark with a tap right of the boat.
   void SailToTheGate() {

@@ -21,17 +21,16 @@
 #include "gameplay/beams/SanLengJingJieShouScript.h"
 #include "gameplay/laser/JiGuangPaoScript.h"
 #include "gameplay/ship/JiGuangShipScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class BeamSceneTest : public engine::test::EngineTest {
+class BeamSceneTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("beam_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("beam_test"));
     SceneObjectPool::ClearInstance();
     gun_ = engine::FindObjectOfType<JiGuangPaoScript>();
     boat_ = engine::FindObjectOfType<JiGuangShipScript>();
@@ -41,13 +40,6 @@ class BeamSceneTest : public engine::test::EngineTest {
     mirrorB_ = engine::GameObject::Find("MirrorB")->GetComponent<BaoShiScript>();
     ASSERT_TRUE(gun_ && boat_ && receiver_ && prism_ && mirrorA_ && mirrorB_);
     StepSeconds(1);
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
   // Captures the frame, checks it is a picture, and returns it.
   engine::Image Shot(const std::string& name) {

@@ -21,19 +21,18 @@
 #include "gameplay/steering/TriggerEnterTargetPos.h"
 #include "gameplay/water/FloatingObjectQ.h"
 #include "gameplay/water/Water.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
 using CarState = Ship::CarState;
 
-class BoatSceneTest : public engine::test::EngineTest {
+class BoatSceneTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("boat_test"));
-    engine::Log::SetEnabled(true);  // the root object's release model switches it off
+    ASSERT_TRUE(LoadScene("boat_test"));
     ship_ = engine::FindObjectOfType<DianCiPaoShipScript>();
     ASSERT_NE(ship_, nullptr);
     engine::GameObject* mark = engine::GameObject::Find("StageMark");
@@ -42,11 +41,6 @@ class BoatSceneTest : public engine::test::EngineTest {
   }
   float BoatX() const { return ship_->GetTransform()->Position().x; }
   float BoatScreenX() const { return engine::Camera::Main()->WorldToScreenPoint(ship_->GetTransform()->Position()).x; }
-  // Steps until `done` holds or `seconds` have passed; true when it held.
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
 
   DianCiPaoShipScript* ship_ = nullptr;
   float markX_ = 0;

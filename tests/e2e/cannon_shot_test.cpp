@@ -22,19 +22,18 @@
 #include "gameplay/cannons/PaoDanScript.h"
 #include "gameplay/cannons/ZhuanTiePaoScript.h"
 #include "gameplay/vines/TengWanScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
 using GunState = AimedCannon::GunState;
 
-class CannonSceneTest : public engine::test::EngineTest {
+class CannonSceneTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("cannon_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("cannon_test"));
     SceneObjectPool::ClearInstance();
     iron_ = engine::FindObjectOfType<ZhuanTiePaoScript>();
     fire_ = engine::FindObjectOfType<HuoDanPaoScript>();
@@ -42,9 +41,6 @@ class CannonSceneTest : public engine::test::EngineTest {
     statue_ = engine::GameObject::Find("Statue");
     ASSERT_TRUE(iron_ && fire_ && vine_ && statue_);
     StepSeconds(1);  // the boat settles on the water
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
   }
   // Finger down near the cannon, dragged over `frames` frames to `to`; left down there.
   void DragTo(AimedCannon* cannon, engine::Vector3 to, int frames = 30) {
@@ -60,10 +56,6 @@ class CannonSceneTest : public engine::test::EngineTest {
   void Lift(engine::Vector3 at) {
     engine::Input::InjectTouch(0, engine::TouchPhase::Ended, ScreenOf(at));
     Step();
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
 
   ZhuanTiePaoScript* iron_ = nullptr;

@@ -23,7 +23,7 @@
 #include "gameplay/clouds/CloudMove.h"
 #include "gameplay/effects/Bubbles.h"
 #include "gameplay/vehicle/CarMoveTool2D.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class DecorDriveTest : public engine::test::EngineTest, public ::testing::WithParamInterface<int> {
+class DecorDriveTest : public game::test::GameTest, public ::testing::WithParamInterface<int> {
  protected:
   void Configure(engine::EngineOptions& o) override {
     o.screenWidth = 640;
@@ -75,8 +75,7 @@ TEST_P(DecorDriveTest, TapsDriveTheCarUpTheSlopeAndOnlyTheDebugModelShowsConsole
   const bool debug = GetParam() == 1;
   ASSERT_NE(App::Instance(), nullptr);
   ASSERT_EQ(App::Instance()->_ExportModel == ExportModel::Debug, debug);
-  ASSERT_TRUE(E().Scenes().LoadSceneNow("decor_test"));
-  engine::Log::SetEnabled(true);
+  ASSERT_TRUE(LoadScene("decor_test"));
   Step(10);
   auto* car = engine::FindObjectOfType<CarMoveTool2D>();
   ASSERT_NE(car, nullptr);

@@ -23,7 +23,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
 #include "gameplay/ship/Ship.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/finale/AiJiLeave11.h"
 #include "worlds/frame/FrameTestLeave.h"
 #include "worlds/frame/GameStartScript.h"
@@ -35,12 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using S = TreasureChestFinale::BaoXiangState;
 
-class FrameWorldPlay : public engine::test::EngineTest {
+class FrameWorldPlay : public game::test::GameTest {
  protected:
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
   engine::Vector2 ScreenOf(engine::Vector3 world) const {
     engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(world);
     return {s.x, s.y};
@@ -67,8 +63,7 @@ class FrameWorldPlay : public engine::test::EngineTest {
 };
 
 TEST_F(FrameWorldPlay, TheWorldIsPlayedFromTheEntryToTheWinByTapsAlone) {
-  ASSERT_TRUE(E().Scenes().LoadSceneNow("frame_test"));
-  engine::Log::SetEnabled(true);
+  ASSERT_TRUE(LoadScene("frame_test"));
   auto* start = engine::FindObjectOfType<GameStartScript>();
   auto* stage = engine::FindObjectOfType<FrameTestLeave>();
   auto* finale = engine::FindObjectOfType<AiJiLeave11>();

@@ -25,7 +25,7 @@
 #include "frontend/GuoChangManager.h"
 #include "frontend/SeletMapScript.h"
 #include "frontend/StartTitleManage.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class FrontRoadTest : public engine::test::EngineTest {
+class FrontRoadTest : public game::test::GameTest {
  protected:
   void Configure(engine::EngineOptions& o) override {
     // A small screen keeps the software rasteriser quick; the UI scales to it.
@@ -86,8 +86,7 @@ TEST_F(FrontRoadTest, FromTheFirstFrameTapsAloneLeadFromTheSplashIntoTheEgyptWor
     if (s->Name() != "Loading") visited.push_back(s->Name());
   });
   // The runner's first scene.
-  ASSERT_TRUE(E().Scenes().LoadSceneNow("splash"));
-  engine::Log::SetEnabled(true);
+  ASSERT_TRUE(LoadScene("splash"));
 
   Step(150);  // the drop mascot and its wordmark are up
   Photograph("splash");

@@ -18,31 +18,23 @@
 #include "engine/render/RenderModule.h"
 #include "gameplay/emgun/DianCiPaoScript.h"
 #include "gameplay/ship/DianCiPaoShipScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/towers/FangYuTaScript.h"
 
 namespace game {
 namespace {
 
-class TowerSceneTest : public engine::test::EngineTest {
+class TowerSceneTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("tower_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("tower_test"));
     SceneObjectPool::ClearInstance();
     gun_ = engine::FindObjectOfType<DianCiPaoScript>();
     boat_ = engine::FindObjectOfType<DianCiPaoShipScript>();
     tower_ = engine::FindObjectOfType<FangYuTaScript>();
     ASSERT_TRUE(gun_ && boat_ && tower_);
     Step(2);  // the fixture stage starts
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
   void Shot(const std::string& name) {
     auto* render = E().Render();

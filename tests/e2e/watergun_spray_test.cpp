@@ -25,12 +25,12 @@
 #include "gameplay/watergun/MetaballParticleClass.h"
 #include "gameplay/watergun/Water2D_Spawner.h"
 #include "gameplay/watergun/WaterControl.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class WaterGunSceneTest : public engine::test::EngineTest {
+class WaterGunSceneTest : public game::test::GameTest {
  protected:
   void Configure(engine::EngineOptions& o) override {
     o.settings["render-target"] = "offscreen";
@@ -40,8 +40,7 @@ class WaterGunSceneTest : public engine::test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(App::EnsureInstance());
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("watergun_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("watergun_test"));
     gun_ = engine::FindObjectOfType<WaterControl>();
     spawner_ = engine::FindObjectOfType<Water2D_Spawner>();
     bottle_ = engine::FindObjectOfType<PickUpTool>();
@@ -53,9 +52,6 @@ class WaterGunSceneTest : public engine::test::EngineTest {
     gate_ = engine::GameObject::Find("Gate");
     ASSERT_TRUE(gun_ && spawner_ && bottle_ && wheel_ && smallGear_ && bigGear_ && gateWorks_ && float_ && gate_);
     StepSeconds(1);  // the boat settles on the water
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world));
   }
   static float Spin(engine::GameObject* go) { return go->GetComponent<engine::Rigidbody2D>()->AngularVelocity(); }
   // Turned angle, unwrapped frame by frame.

@@ -9,7 +9,7 @@ out="$work/out.txt"
 
 run() {  # expected-exit pattern... ; runs boat with the arguments after "--"
   local want="$1"; shift
-  "$boat" --headless "$@" >"$out" 2>&1
+  timeout "${boat_timeout:-110}" "$boat" --headless "$@" >"$out" 2>&1
   local rc=$?
   if [ "$rc" -ne "$want" ]; then
     echo "hostile run $case: exit $rc, expected $want"; cat "$out"; exit 1
@@ -51,6 +51,32 @@ case "$case" in
     expect "ran 30 frames"
     [ "$(cat "$work/victim.txt")" = untouched ] || { echo "wrote through the link"; exit 1; }
     [ -f "$work/data/prefs.json" ] && [ ! -L "$work/data/prefs.json" ] || { echo "prefs.json is not a plain file"; ls -la "$work/data"; exit 1; } ;;
+  closing_tmp_link)
+    # The closing file's old fixed temporary, planted as links: neither is written through.
+    echo untouched >"$work/victim.txt"
+    ln -s "$work/victim.txt" "$work/data/ScreenSelectorPrefs.txt.tmp"
+    run 0 --frames 120 --scene title --data-dir "$work/data"
+    expect "ran 120 frames"
+    [ "$(cat "$work/victim.txt")" = untouched ] || { echo "wrote through the link"; exit 1; }
+    rm "$work/data/ScreenSelectorPrefs.txt.tmp"; ln -s "$work/created.txt" "$work/data/ScreenSelectorPrefs.txt.tmp"
+    run 0 --frames 30 --scene title --data-dir "$work/data"
+    [ ! -e "$work/created.txt" ] || { echo "a dangling link created its target"; exit 1; }
+    [ "$(wc -l <"$work/data/ScreenSelectorPrefs.txt")" -eq 6 ] || { echo "no closing file"; exit 1; } ;;
+  closing_tmp_fifo)
+    # Quitting waited for ever for a reader of this FIFO.
+    mkfifo "$work/data/ScreenSelectorPrefs.txt.tmp"
+    boat_timeout=60 run 0 --frames 120 --scene title --data-dir "$work/data"
+    expect "ran 120 frames"
+    [ -f "$work/data/ScreenSelectorPrefs.txt" ] || { echo "no closing file"; exit 1; } ;;
+  cache_link)
+    # Linked cache folders: nothing goes to or is swept from where they point.
+    mkdir -p "$work/outside"
+    echo "someone else's" >"$work/outside/abc.png.tmp999999999-0"
+    for d in Iconstexcache adtexcache adjsoncache; do ln -s "$work/outside" "$work/data/$d"; done
+    run 0 --frames 120 --scene title --data-dir "$work/data"
+    expect "ran 120 frames"
+    [ -f "$work/outside/abc.png.tmp999999999-0" ] || { echo "the sweep followed a link"; exit 1; }
+    [ "$(ls "$work/outside" | wc -l)" -eq 1 ] || { echo "something was written through a link"; ls -la "$work/outside"; exit 1; } ;;
   scene_nested)
     mkdir -p "$work/assets/Scenes"
     nested 20000 >"$work/assets/Scenes/hostile_nested.json"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "WebFixture.h"
@@ -13,6 +15,7 @@
 #include "core/MgrData.h"
 #include "core/WebUrls.h"
 #include "engine/core/Time.h"
+#include "engine/io/HttpRequest.h"
 
 namespace game::test {
 namespace {
@@ -357,7 +360,90 @@ TEST_F(JsonLoaderTest, AnUnwritableCacheFolderStillReturnsTheResult) {
   EXPECT_EQ(results_[0].statusCode, 200);
   EXPECT_EQ(results_[0].Text(), kBody);
   EXPECT_EQ(results_[0].etag, "\"v1\"");
-  EXPECT_TRUE(log_->Contains("[JsonCodingLoader] 写入缓存失败："));
+  EXPECT_TRUE(log_->Contains("cannot be used (something other than a folder is in its place); going without it"));
+}
+
+// What a cached body or side record may be replaced with. The old reader followed links (an outside
+// file became the feed on every 304) and read without a cap (a 300 MB sparse file took a minute).
+TEST_F(JsonLoaderTest, CachedFilesThatAreLinksFifosOrTooLargeAreNeverRead) {
+  engine::test::TempDir outside;
+  const fs::path secret = outside.Path() / "secret.json";
+  WriteFile(secret.string(), R"({"outside":true})");
+  const fs::path sparse = outside.Path() / "sparse.bin";
+  const struct {
+    const char* name;
+    std::function<void(const std::string& bin, const std::string& meta)> plant;
+  } cases[] = {
+      {"the body a link to an outside file", [&](const std::string& bin, const std::string&) { fs::create_symlink(secret, bin); }},
+      {"the body a link to a 300 MB sparse file",
+       [&](const std::string& bin, const std::string&) {
+         { std::ofstream(sparse.string()) << "{"; }
+         fs::resize_file(sparse, 300u << 20);
+         fs::create_symlink(sparse, bin);
+       }},
+      {"the body a FIFO", [](const std::string& bin, const std::string&) { ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0); }},
+      {"the body a regular file over the cap",
+       [](const std::string& bin, const std::string&) {
+         { std::ofstream(bin) << "{"; }
+         fs::resize_file(bin, engine::HttpRequest::kDefaultMaxBodyBytes + 1);
+       }},
+      {"the side record a FIFO",
+       [](const std::string&, const std::string& meta) { ASSERT_EQ(mkfifo(meta.c_str(), 0600), 0); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& s = NewServer();
+    s.Route(kPath, Revalidating(kBody, "\"v1\""));
+    Seed(s.Base(), "stored body", "\"v1\"");
+    const bool side = std::string(c.name).find("side record") != std::string::npos;
+    fs::remove(side ? Meta(s.Base()) : Bin(s.Base()));
+    c.plant(Bin(s.Base()), Meta(s.Base()));
+    results_.clear();
+    Load(s.Base());
+    ASSERT_TRUE(RunUntilDone());
+    ASSERT_EQ(results_.size(), 1u);
+    EXPECT_NE(results_[0].Text(), R"({"outside":true})");
+    EXPECT_NE(results_[0].statusCode, 304) << "a 304 is only taken with a body of our own";
+    // The next load asks without validators and gets the whole feed.
+    results_.clear();
+    Load(s.Base());
+    ASSERT_TRUE(RunUntilDone());
+    EXPECT_EQ(results_.at(0).Text(), kBody);
+  }
+  EXPECT_EQ(ReadFile(secret.string()), R"({"outside":true})");
+}
+
+// A linked cache folder sent the feeds elsewhere, and the start-up sweep deleted outside files named
+// like a temporary.
+TEST_F(JsonLoaderTest, ALinkedCacheFolderIsReplacedByAFolderAndWhatItPointedAtIsLeftAlone) {
+  engine::test::TempDir outside;
+  const std::string stale = "abc.bin.tmp999999999-0";
+  WriteFile((outside.Path() / stale).string(), "someone else's");
+  fs::create_directory_symlink(outside.Path(), MgrData::GetAdJsonCacheDir());
+  fs::create_directory_symlink(outside.Path(), MgrData::GetIconsCacheDir());
+  MakeManager();  // the sweep at wake-up
+  EXPECT_TRUE(fs::exists(outside.Path() / stale));
+
+  auto& s = NewServer();
+  s.Route(kPath, Ok(kBody));
+  Load(s.Base());
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(results_.at(0).Text(), kBody);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(MgrData::GetAdJsonCacheDir())));
+  EXPECT_EQ(ReadFile(Bin(s.Base())), kBody) << "the answer is cached in a folder of our own";
+  size_t outsideFiles = 0;
+  for (auto& f : fs::directory_iterator(outside.Path())) outsideFiles += f.path().filename() != stale;
+  EXPECT_EQ(outsideFiles, 0u);
+  EXPECT_TRUE(log_->Contains("was a link; made it a folder of its own"));
+}
+
+TEST_F(JsonLoaderTest, AFeedOverTheBodyCapIsLogged) {
+  auto& s = NewServer();
+  s.Route(kPath, Ok(std::string(engine::HttpRequest::kDefaultMaxBodyBytes + 16, ' ')));
+  Load(s.Base());
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(results_.at(0).statusCode, -1);
+  EXPECT_TRUE(log_->Contains("is refused: Response body exceeds the limit of 8388608 bytes"));
 }
 
 TEST_F(JsonLoaderTest, DestroyingTheRunnerEndsTheRaceWithoutCallbackAndStopsItsRequests) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -9,6 +10,8 @@
 #include "core/HuaweiStartup.h"
 #include "core/MgrActivities.h"
 #include "core/MgrData.h"
+#include "core/MgrTool.h"
+#include "core/WebUrls.h"
 #include "core/SafeOpenURL.h"
 #include "core/StoreProductView.h"
 #include "engine/platform/PlatformModule.h"
@@ -239,6 +242,42 @@ TEST_F(ActivitiesTest, FetchPostsTheAppIdAndParsesTheAnswer) {
   mgr_->_isCheckActivitiesFinish = true;
   mgr_->ParseActivities(R"({"code":200,"data":[]})");
   EXPECT_EQ(mgr_->GetCurrentActivities().size(), 1u);
+}
+
+// A server that takes the connection and never answers held every request of MgrTool, and the
+// activity post, for ever. Each now ends with the time-out shared by every web client.
+TEST_F(ActivitiesTest, ASlowServerCannotHoldAnyWebRequestLongerThanTheSharedTimeOut) {
+  auto& s = NewServer();
+  for (const char* path : {"/post", "/json", "/get", "/form", "/activity"}) s.Route(path, Answer{200, "late", {}}, /*gated=*/true);
+  MgrTool* tool = App::GetMgrTool();
+  ASSERT_TRUE(tool);
+  std::vector<std::string> errors;
+  auto failed = [&](const std::string& e) { errors.push_back(e); };
+  tool->StartRoutine(MgrTool::PostJsonRoutine(s.Base() + "/json", "{}", "", MgrTool::AuthHeaderType::token, nullptr, failed));
+  tool->StartRoutine(MgrTool::GetRequestRoutine(s.Base() + "/get", std::nullopt,
+                                                [&](const std::optional<std::string>& e, const std::optional<std::string>&) {
+                                                  if (e) errors.push_back(*e);
+                                                }));
+  tool->PostForm(s.Base() + "/form", {}, nullptr, failed);
+  tool->StartRoutine(MgrTool::PostFormTextRoutine(s.Base() + "/post", {}, nullptr));
+  mgr_->activityUrl = s.Base() + "/activity";
+  mgr_->FetchActivities();
+  Frame();
+  ASSERT_EQ(Client().ActiveCount(), 5u);
+  // Real time, since the time-out is the network's: bounded well past the limit.
+  const auto start = std::chrono::steady_clock::now();
+  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  while (Client().ActiveCount() > 0 && seconds() < WebLimits::kTotalTimeoutSeconds + 10) {
+    Step();
+    Client().Poll(20);
+  }
+  EXPECT_EQ(Client().ActiveCount(), 0u) << "requests still held after " << seconds() << " s";
+  EXPECT_LT(seconds(), WebLimits::kTotalTimeoutSeconds + 3);
+  Step(2);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Request timeout", "Request timeout", "Request timeout"}));
+  size_t logged = 0;
+  for (auto& line : log_->Lines()) logged += line.message == "Request timeout";
+  EXPECT_EQ(logged, 5u) << "each of the five is logged, the activity post and the plain text post too";
 }
 
 }  // namespace

@@ -143,5 +143,50 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredWithReplacementCharacters) {
   EXPECT_EQ(E().Preferences().GetInt("bad\xEF\xBF\xBD key"), 2);
 }
 
+// Numbers an int cannot hold wrapped: 2^32 + 5 read as 5 and passed every range check on it.
+TEST_F(PrefsTest, StoredNumbersAnIntCannotHoldReadAsTheDefaultWithAWarning) {
+  const struct { const char* stored; int read; } cases[] = {
+      {"4294967301", -7},           // 2^32 + 5
+      {"9223372036854775807", -7},  // INT64_MAX read as -1
+      {"18446744073709551615", -7}, // UINT64_MAX
+      {"-2147483649", -7},
+      {"2147483648", -7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"5", 5},
+  };
+  const fs::path file = E().Preferences().File();
+  std::string text = "{";
+  for (size_t i = 0; i < std::size(cases); ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": " + cases[i].stored;
+  engine_.reset();
+  std::ofstream(file) << text << "}";
+  Restart();
+  auto& p = E().Preferences();
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(p.GetInt("k" + std::to_string(i), -7), cases[i].read) << cases[i].stored;
+  EXPECT_EQ(log_->Count(LogType::Warning), 5u);
+  EXPECT_TRUE(log_->Contains("the stored number 4294967301 of \"k0\" does not fit an int; read as -7"));
+  p.GetInt("k0", -7);
+  EXPECT_EQ(log_->Count(LogType::Warning), 5u) << "one warning a key, not one a read";
+}
+
+// One 5 MiB value made the file too large to be read at the next start: every preference was lost.
+TEST_F(PrefsTest, AValueThatWouldPushTheFileOverItsLimitIsRefusedAndTheRestSurvives) {
+  auto& p = E().Preferences();
+  p.SetString("consent", "true");
+  p.SetString("big", "small");
+  p.SetString("big", std::string(5u << 20, 'x'));
+  p.SetString("other", std::string(Preferences::kMaxFileBytes, 'y'));
+  EXPECT_EQ(p.GetString("big"), "small") << "the old value stays";
+  EXPECT_FALSE(p.HasKey("other"));
+  EXPECT_EQ(log_->Count(LogType::Error), 2u);
+  EXPECT_LE(fs::file_size(p.File()), Preferences::kMaxFileBytes);
+  // A value that fits is still taken.
+  p.SetString("mid", std::string(1u << 20, 'z'));
+  EXPECT_EQ(p.GetString("mid").size(), 1u << 20);
+  Restart();
+  EXPECT_EQ(E().Preferences().GetString("consent"), "true");
+  EXPECT_EQ(E().Preferences().GetString("big"), "small");
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/ImageEffects.h"
@@ -132,6 +136,115 @@ TEST_F(EffectsTest, BlurSpreadsAndKeepsSize) {
   EXPECT_EQ(t.Width(), 16);
   EXPECT_LT(t.GetPixel(8, 8).a, 0.5f);
   EXPECT_GT(t.GetPixel(9, 9).a, 0.2f);
+}
+
+// The blur works only around what was drawn; the picture must come out as a blur of the whole.
+TEST_F(EffectsTest, BlurAroundTheDrawnPartMatchesABlurOfTheWhole) {
+  // The blur as it reads: every texel from its four diagonal neighbours, alpha-weighted.
+  auto wholeBlur = [](std::vector<uint8_t> px, int w, int h, int passes, float spread) {
+    std::vector<uint8_t> out(px.size());
+    for (int pass = 0; pass < passes; ++pass) {
+      int off = std::max(1, static_cast<int>(std::lround(spread + pass)));
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int xs[2] = {std::max(0, x - off), std::min(w - 1, x + off)}, ys[2] = {std::max(0, y - off), std::min(h - 1, y + off)};
+          int a = 0, c[3] = {0, 0, 0};
+          for (int yy : ys)
+            for (int xx : xs) {
+              const uint8_t* p = &px[(static_cast<size_t>(yy) * w + xx) * 4];
+              a += p[3];
+              for (int k = 0; k < 3; ++k) c[k] += p[k] * p[3];
+            }
+          uint8_t* o = &out[(static_cast<size_t>(y) * w + x) * 4];
+          for (int k = 0; k < 3; ++k) o[k] = a > 0 ? static_cast<uint8_t>(c[k] / a) : 0;
+          o[3] = static_cast<uint8_t>((a + 2) / 4);
+        }
+      px = out;
+    }
+    return px;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 2>> blobs;  // 3x3 blobs at these texels
+  };
+  const Case cases[] = {
+      {"nothing drawn", {}},
+      {"in the middle", {{20, 14}}},
+      {"on the left edge", {{0, 10}}},
+      {"in a corner", {{39, 29}}},
+      {"two far apart", {{3, 3}, {35, 25}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texture t(40, 30);
+    for (auto [bx, by] : c.blobs)
+      for (int y = by - 1; y <= by + 1; ++y)
+        for (int x = bx - 1; x <= bx + 1; ++x) t.SetPixel(x, y, {0.2f + 0.02f * x, 0.5f, 0.9f, 0.3f + 0.02f * y});
+    const std::vector<uint8_t> expected = wholeBlur(t.Pixels(), 40, 30, 3, 0.6f);
+    ImageEffects::Blur(t, 3, 0.6f);
+    EXPECT_TRUE(t.Pixels() == expected);
+  }
+}
+
+// A target's effects work on what its camera drew: once per new picture, and not at all on the null
+// target, where nothing is drawn (the metaball water's blur cost a headless frame milliseconds).
+TEST_F(EffectsTest, TargetEffectsRunOncePerNewPicture) {
+  auto target = std::make_shared<RenderTexture>(32, 32);
+  GameObject* cam = GameObject::Create("Drop Camera");
+  cam->GetTransform()->SetPosition({0, 0, -10});
+  Camera* c = cam->AddComponent<Camera>();
+  c->SetOrthographic(true);
+  c->SetOrthographicSize(2);
+  c->SetCullingMask(1 << 9);
+  c->SetBackgroundColor(Color::Clear());
+  c->SetTargetTexture(target);
+  auto* blur = cam->AddComponent<BlurEffect>();
+  blur->iterations = 1;
+  SpriteRenderer* drop = MakeBox("drop", {0, 0, 0}, {1, 1}, Color::White());
+  drop->GetGameObject()->SetLayer(9);
+  const Texture& t = *target->GetTexture();
+  // Texels neither clear nor solid (the blur's soft rim), and where the picture's weight lies.
+  auto soft = [&] {
+    int n = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) n += t.GetPixel(x, y).a > 0.02f && t.GetPixel(x, y).a < 0.98f;
+    return n;
+  };
+  auto centreX = [&] {
+    float sum = 0, weight = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        sum += x * t.GetPixel(x, y).a;
+        weight += t.GetPixel(x, y).a;
+      }
+    return weight > 0 ? sum / weight : -1.0f;
+  };
+  Step();
+  const uint32_t first = t.Version();
+  const int rim = soft();
+  EXPECT_GT(rim, 0) << "blurred";
+  Step(3);
+  EXPECT_EQ(t.Version(), first) << "the same picture is not worked on again";
+  blur->iterations = 3;
+  Step();
+  EXPECT_NE(t.Version(), first) << "new settings, new result";
+  EXPECT_GT(soft(), rim) << "blurred wider";
+  const uint32_t second = t.Version();
+  const float before = centreX();
+  drop->GetTransform()->SetPosition({1, 0, 0});
+  Step();
+  EXPECT_NE(t.Version(), second) << "a new picture";
+  EXPECT_GT(centreX(), before + 4) << "the drop moved right";
+
+  Render().UseNullTarget();
+  const uint32_t third = t.Version();
+  const float right = centreX();
+  drop->GetTransform()->SetPosition({-1, 0, 0});
+  Step(3);
+  EXPECT_EQ(t.Version(), third) << "nothing drawn, nothing to blur";
+  Render().UseOffscreenTarget();
+  Step();
+  EXPECT_LT(centreX(), right - 8) << "drawn again where the drop is now";
 }
 
 }  // namespace

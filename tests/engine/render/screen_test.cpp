@@ -45,6 +45,20 @@ TEST_F(ScreenshotTest, EveryNthFrameIsSavedWithItsNumber) {
   EXPECT_FALSE(fs::exists(dir / "frame_00005.png"));
 }
 
+TEST_F(ScreenshotTest, OnlyTheSavedFramesAreRasterised) {
+  GameObject* cam = GameObject::Create("cam");
+  cam->GetTransform()->SetPosition({0, 0, -14});
+  cam->AddComponent<Camera>()->SetBackgroundColor(Color::Red());
+  auto* rm = E().Render();
+  for (int frame = 1; frame <= 6; ++frame) {
+    Step();
+    EXPECT_EQ(rm->Rasterizes(), frame % 2 == 0) << "frame " << frame;
+  }
+  auto t = ReadPng(data_->Path() / "shots" / "frame_00006.png");
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(Near(t->GetPixel(80, 45), Color::Red()));
+}
+
 class CaptureTest : public EngineTest {};
 
 TEST_F(CaptureTest, CaptureMovesAHeadlessRunOntoTheOffscreenTarget) {

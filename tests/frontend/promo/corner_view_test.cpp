@@ -3,12 +3,16 @@
 // with downloads still running.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "CornerFixture.h"
 #include "core/MgrData.h"
 #include "core/NumLockView.h"
+#include "engine/core/Preferences.h"
+#include "engine/io/HttpRequest.h"
 #include "engine/ui/UILabel.h"
+#include "frontend/promo/AdFeed.h"
 
 namespace game::test {
 namespace {
@@ -88,6 +92,45 @@ TEST_F(CornerTest, TheOwnEntryStoresItsFilingNumberOnce) {
   OpenTitle(s, feed);
   ASSERT_TRUE(FrameUntil([&] { return CornerIn(); }, 5));
   EXPECT_EQ(MgrData::GetProductICP(), "沪ICP备12345号");
+}
+
+// A 5 MiB filing number made prefs.json too large to be read back: the consent, the counters and
+// the first-run flag were lost at the next start.
+TEST_F(CornerTest, AHugeFilingNumberIsNotStoredAndThePreferencesSurvive) {
+  ScriptedServer& s = NewServer();
+  std::string feed = FeedText("\"Type\":0,\"PosterList\":[3]", {3});
+  feed.insert(feed.size() - 2, ",{\"AppID\":9,\"ICP\":\"" + std::string(5u << 20, '1') + "\"}");
+  OpenTitle(s, feed);
+  E().Preferences().SetString("consent", "true");
+  ASSERT_TRUE(FrameUntil([&] { return CornerIn(); }, 5));
+  EXPECT_EQ(MgrData::GetProductICP(), "");
+  EXPECT_TRUE(log_->Contains("ICP: a filing number of 5242880 bytes is refused"));
+  EXPECT_LT(std::filesystem::file_size(E().Preferences().File()), 4096u);
+  Restart();
+  EXPECT_EQ(E().Preferences().GetString("consent"), "true");
+}
+
+// A feed of 60,000 records: the view spawned a tile every 0.06 s for all of them, and the random
+// draws over the lists were quadratic.
+TEST_F(CornerTest, AHugeFeedIsReadUpToItsBoundAndTheViewStaysSmall) {
+  ScriptedServer& s = NewServer();
+  std::string list, items;
+  for (int id = 1; id <= 60000; ++id) {
+    list += (id > 1 ? "," : "") + std::to_string(id % 20);
+    items += (id > 1 ? ",{\"AppID\":" : "{\"AppID\":") + std::to_string(100 + id) + ",\"GoogleAdd\":\"market://details?id=a\"}";
+  }
+  const std::string feed = "{\"Type\":0,\"PosterNum\":2,\"PosterList\":[3,5],\"GoogleList\":[" + list +
+                           "],\"ADItemMessages\":[" + Entry(3) + "," + Entry(5) + "," + items + "]}";
+  ASSERT_LT(feed.size(), engine::HttpRequest::kDefaultMaxBodyBytes);
+  OpenTitle(s, feed);
+  AdView* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(AdView::Message);
+  EXPECT_EQ(AdView::Message->ADItemMessages.size(), AdFeed::kMaxRecords);
+  EXPECT_EQ(AdView::Message->GoogleList.size(), AdFeed::kMaxRecords);
+  EXPECT_TRUE(log_->Contains("\"ADItemMessages\" holds 60002 entries; only the first 256 are taken"));
+  Frame(60 * 30);
+  EXPECT_LE(view->Icons().size(), AdFeed::kMaxRecords);
 }
 
 TEST_F(CornerTest, TheViewLaysOutPostersAndSixIconsARow) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "PromoFixture.h"
+#include "engine/core/Random.h"
 #include "frontend/promo/AdButton.h"
 #include "frontend/promo/AdFeed.h"
 
@@ -152,6 +153,64 @@ TEST_F(FeedTest, PerAppModeShufflesThisAppsListOfTheEdition) {
   EXPECT_GT(orders.size(), 1u);
   // Another app's feed entry carries no lists for us: nothing shows.
   EXPECT_TRUE(AiAdPanel::ChooseUnits(m, 42, ExportType::HuaWeiPaid).empty());
+}
+
+// The draws over a feed's lists were an erase and an insert per step: a 60,000-record feed took
+// seconds. They now take O(n log n) and give exactly what the step-by-step rule gives.
+TEST_F(FeedTest, TheRandomDrawsGiveWhatTheStepByStepRuleGives) {
+  auto stepwiseShuffle = [](std::vector<int> l, long long times) {
+    for (int i = 0; i < AdFeed::ClampCount(times, l.size()); ++i) {
+      int at = engine::Random::Range(0, static_cast<int>(l.size()));
+      int v = l[size_t(at)];
+      l.erase(l.begin() + at);
+      l.insert(l.begin(), v);
+    }
+    return l;
+  };
+  auto stepwiseTrim = [](std::vector<int> l, long long keep) {
+    while (l.size() > size_t(AdFeed::ClampCount(keep, l.size())))
+      l.erase(l.begin() + engine::Random::Range(0, static_cast<int>(l.size())));
+    return l;
+  };
+  for (int size : {0, 1, 2, 7, 33, 100}) {
+    std::vector<int> list(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i) list[size_t(i)] = 100 + i;
+    for (long long count : {-3LL, 0LL, 1LL, 5LL, static_cast<long long>(size), 1LL << 40}) {
+      SCOPED_TRACE("size " + std::to_string(size) + ", count " + std::to_string(count));
+      const uint32_t seed = uint32_t(size * 131 + count % 97 + 7);
+      engine::Random::InitState(seed);
+      auto want = stepwiseShuffle(list, count);
+      engine::Random::InitState(seed);
+      auto got = list;
+      AdFeed::ShuffleToFront(got, count);
+      EXPECT_EQ(got, want);
+      engine::Random::InitState(seed);
+      want = stepwiseTrim(list, count);
+      engine::Random::InitState(seed);
+      got = list;
+      AdFeed::TrimRandomly(got, count);
+      EXPECT_EQ(got, want);
+    }
+  }
+}
+
+// Records and ids past the bound are left unread, and the feed says so.
+TEST_F(FeedTest, AFeedOfSixtyThousandRecordsIsReadUpToTheBound) {
+  std::string ids, units;
+  for (int i = 0; i < 60000; ++i) {
+    ids += (i ? "," : "") + std::to_string(i);
+    units += (i ? ",{\"AppID\":" : "{\"AppID\":") + std::to_string(i) + "}";
+  }
+  auto top = AdFeed::ParseAiAdMessage("{\"MaxNum\":3,\"_GeneralSmartAdList\":[" + ids + "],\"ADUnitMessages\":[" + units + "]}");
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->_GeneralSmartAdList.size(), AdFeed::kMaxRecords);
+  EXPECT_EQ(top->ADUnitMessages.size(), AdFeed::kMaxRecords);
+  EXPECT_EQ(top->ADUnitMessages.back().AppID, int(AdFeed::kMaxRecords) - 1) << "the first ones are taken";
+  EXPECT_TRUE(log_->Contains("\"_GeneralSmartAdList\" holds 60000 entries; only the first 256 are taken"));
+  // A bad record past the bound is not read, so it cannot refuse the feed either.
+  auto ad = AdFeed::ParseAdMessage("{\"ADItemMessages\":[" + units + ",{\"AppID\":\"x\"}]}");
+  ASSERT_TRUE(ad);
+  EXPECT_EQ(ad->ADItemMessages.size(), AdFeed::kMaxRecords);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game::test {
 
-class FrontTest : public engine::test::EngineTest {
+class FrontTest : public game::test::GameTest {
  protected:
   void Configure(engine::EngineOptions& o) override {
     if (!locale_.empty()) o.settings["lang"] = locale_;
@@ -35,20 +35,14 @@ class FrontTest : public engine::test::EngineTest {
     ASSERT_TRUE(E().Scenes().LoadSceneNow(scene));
     opened_ = Now();
   }
-  double Now() { return E().Time().time; }
   std::string Active() { return E().Scenes().ActiveSceneName(); }
-  // Steps until `done` holds or `seconds` of game time have passed; true when it held.
+  // Steps until `done` holds or `seconds` of game time (and one frame) have passed; true when it held.
   template <class F> bool StepUntil(F done, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60) + 1 && !done(); ++i) Step();
     return done();
   }
   bool StepUntilScene(const std::string& scene, double seconds) {
     return StepUntil([&] { return Active() == scene; }, seconds);
-  }
-  // The screen pixel (bottom-left origin) of a world point through the main camera.
-  static engine::Vector2 ScreenOf(engine::Vector3 world) {
-    engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
   }
   // The screen pixel of a UI point (a 720-unit-tall UI on the 1280 x 720 test screen).
   static engine::Vector2 ScreenOfUi(engine::Vector3 ui) { return {640 + ui.x, 360 + ui.y}; }

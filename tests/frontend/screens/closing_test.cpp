@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Preferences.h"
@@ -51,6 +54,43 @@ TEST_F(ClosingTest, AFileThatCannotBeReplacedIsLoggedAndLeftAlone) {
   EXPECT_GE(log_->Count(engine::LogType::Error), 1u);
   EXPECT_TRUE(fs::is_directory(File()));
   EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+}
+
+// The old writer opened the fixed "ScreenSelectorPrefs.txt.tmp": a planted link was written through
+// (a dangling one created its target) and a FIFO there made quitting wait for ever.
+TEST_F(ClosingTest, ThingsPlantedAtTheOldTemporaryNameAreNeverOpened) {
+  engine::test::TempDir outside;
+  const fs::path victim = outside.Path() / "victim.txt", dangling = outside.Path() / "created.txt";
+  std::ofstream(victim) << "untouched";
+  const fs::path tmp = File().string() + ".tmp";
+  const struct { const char* name; std::function<void()> plant; } cases[] = {
+      {"a link to an outside file", [&] { fs::create_symlink(victim, tmp); }},
+      {"a dangling link", [&] { fs::create_symlink(dangling, tmp); }},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(tmp.c_str(), 0600), 0); }},
+  };
+  SetScreen(800, 600, 2);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    fs::remove(File(), ec);
+    c.plant();
+    EXPECT_TRUE(ClosingScript::SaveScreenPrefs());
+    EXPECT_EQ(Read(), "800\n600\n0\n0\n2\n0\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+  }
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "untouched");
+  EXPECT_FALSE(fs::exists(dangling));
+}
+
+TEST_F(ClosingTest, ASettingStoredOutOfRangeIsWrittenAsNeverStored) {
+  auto file = E().Preferences().File();
+  engine_.reset();
+  std::ofstream(file) << R"({"quality.level": 4294967301, "screen.resolution.width": 1024})";
+  Restart();
+  ASSERT_TRUE(ClosingScript::SaveScreenPrefs());
+  EXPECT_EQ(Read(), "1024\n0\n0\n0\n0\n0\n") << "2^32 + 5 must not turn into the valid setting 5";
 }
 
 }  // namespace

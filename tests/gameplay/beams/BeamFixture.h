@@ -25,7 +25,7 @@
 #include "gameplay/beams/LineRendererTool.h"
 #include "gameplay/laser/JiGuangPaoScript.h"
 #include "gameplay/touch/FingerInputManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game::test {
 
@@ -56,7 +56,7 @@ class RecordingReceiver : public LightEven {
   engine::Vector2 lastPoint;
 };
 
-class BeamTest : public engine::test::EngineTest {
+class BeamTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -105,7 +105,6 @@ class BeamTest : public engine::test::EngineTest {
     return Box(name, at, {1, 1}, "BaoShi", trigger)->AddComponent<RecordingReceiver>();
   }
 
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(camera_->WorldToScreenPoint(world)); }
   // A world point in the plane `depth` in front of the camera, seen at the screen point of (x, y) there.
   engine::Vector3 AtDepth(float x, float y, float depth) const { return {x, y, camera_->GetTransform()->Position().z + depth}; }
   void Down(engine::Vector2 screen) { hub_->OnFingerDown(engine::FingerEvent{0, screen}); }

@@ -18,11 +18,11 @@
 #include "engine/render/Camera.h"
 #include "gameplay/cannons/AimedCannon.h"
 #include "gameplay/touch/FingerInputManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game::test {
 
-class CannonTest : public engine::test::EngineTest {
+class CannonTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -53,7 +53,6 @@ class CannonTest : public engine::test::EngineTest {
     return cannon;
   }
 
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(camera_->WorldToScreenPoint(world)); }
   void Down(engine::Vector3 world) { hub_->OnFingerDown(engine::FingerEvent{0, ScreenOf(world)}); }
   void Up(engine::Vector3 world) { hub_->OnFingerUp(engine::FingerEvent{0, ScreenOf(world)}); }
   // Steps whole frames until `seconds` of game time have passed since the call.

@@ -19,7 +19,7 @@
 #include "gameplay/drag/DragRangeObject.h"
 #include "gameplay/drag/PickUpTool.h"
 #include "gameplay/ship/Ship.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
 
-class DragToolTest : public engine::test::EngineTest {
+class DragToolTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -69,7 +69,6 @@ class DragToolTest : public engine::test::EngineTest {
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     return go;
   }
-  Vector2 ScreenOf(Vector3 world) const { return Vector2(camera_->WorldToScreenPoint(world)); }
   void Touch(int id, TouchPhase phase, Vector3 world) {
     engine::Input::InjectTouch(id, phase, ScreenOf(world));
     Step();

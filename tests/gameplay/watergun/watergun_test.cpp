@@ -24,7 +24,7 @@
 #include "gameplay/watergun/MetaballParticleClass.h"
 #include "gameplay/watergun/Water2D_Spawner.h"
 #include "gameplay/watergun/WaterControl.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game::test {
 namespace {
@@ -33,7 +33,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class WaterGunTest : public engine::test::EngineTest {
+class WaterGunTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -84,7 +84,6 @@ class WaterGunTest : public engine::test::EngineTest {
     gun_->AddFingerHandlers();
     gun_->SetGunState(WaterGunState::Idel);
   }
-  Vector2 ScreenOf(Vector3 world) const { return Vector2(camera_->WorldToScreenPoint(world)); }
   void Down(Vector3 world) { hub_->OnFingerDown(engine::FingerEvent{0, ScreenOf(world)}); }
   void Up(Vector3 world) { hub_->OnFingerUp(engine::FingerEvent{0, ScreenOf(world)}); }
   void StepGame(double seconds) {

@@ -17,7 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/rope/SegmentHelp.h"
 #include "gameplay/ship/JiXieChuanScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/shuicheng/FeiQiShuiChengManager.h"
 #include "worlds/shuicheng/MuSuoScirpt.h"
 #include "worlds/shuicheng/ShuiXiaHelp.h"
@@ -47,12 +47,11 @@ TEST(ArmGeometry, TheAimAngleIsTheClampedBearingAndTheTurnTakesItsTimeAtThirtyDe
   EXPECT_FLOAT_EQ(ZhuaShou::HoldSeconds(5), 0);
 }
 
-class ArmTest : public engine::test::EngineTest {
+class ArmTest : public game::test::GameTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("arm_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("arm_test"));
     ship_ = engine::FindObjectOfType<JiXieChuanScript>();
     arm_ = engine::FindObjectOfType<ZhuaShouScript>();
     lock_ = engine::FindObjectOfType<MuSuoScirpt>();
@@ -65,11 +64,6 @@ class ArmTest : public engine::test::EngineTest {
     ship_->SetCarState(Ship::CarState::Brake);
   }
   engine::Vector3 Pivot() const { return arm_->ZhuaShou_YuanXin->GetTransform()->Position(); }
-  engine::Vector2 ScreenOf(engine::Vector3 w) const { return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(w)); }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
   // A finger put down on the screen point of a world point, through the touch hub.
   void TapWorld(engine::Vector3 w) {
     engine::Input::InjectTap(ScreenOf(w), 0, 2);

@@ -28,7 +28,7 @@
 #include "gameplay/camera/FollowPlayer.h"
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/Ship.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/finale/AiJiLeave11.h"
 #include "worlds/finale/FeiQiShuiChengLeave10.h"
 #include "worlds/finale/HaiDiEndScript.h"
@@ -46,12 +46,11 @@ using S = TreasureChestFinale::BaoXiangState;
 using CarState = Ship::CarState;
 constexpr double kFrame = 1.0 / 60;
 
-class FinaleTest : public engine::test::EngineTest {
+class FinaleTest : public game::test::GameTest {
  public:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("frame_test"));
-    engine::Log::SetEnabled(true);
+    ASSERT_TRUE(LoadScene("frame_test"));
     auto* start = engine::FindObjectOfType<GameStartScript>();
     ASSERT_NE(start, nullptr);
     ship_ = start->ship.Get();
@@ -97,11 +96,6 @@ class FinaleTest : public engine::test::EngineTest {
     go->AddComponent<engine::BoxCollider2D>();
     body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     return body;
-  }
-  // Steps until `done` or `seconds`; true when it held.
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
   // Steps `seconds`, noting when the chest first enters each state.
   void Watch(const TreasureChestFinale* f, double seconds, std::map<S, double>& entered,

@@ -24,7 +24,7 @@
 #include "gameplay/camera/FollowPlayerHelp.h"
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/Ship.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "worlds/finale/SailingChestFinale.h"
 #include "worlds/frame/FrameTestLeave.h"
 #include "worlds/frame/GameStartScript.h"
@@ -40,22 +40,17 @@ using CS = CaptainScript::CaptainState;
 
 constexpr float kFrame = 1.0f / 60;
 
-class FrameWorldTest : public engine::test::EngineTest {
+class FrameWorldTest : public game::test::GameTest {
  protected:
   // Loads the fixture world; the first frame (its Start pass) has not run yet.
   void Load() {
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("frame_test"));
-    engine::Log::SetEnabled(true);  // the release build model switches it off
+    ASSERT_TRUE(LoadScene("frame_test"));
     start_ = engine::FindObjectOfType<GameStartScript>();
     ASSERT_NE(start_, nullptr);
     ship_ = start_->ship.Get();
     ASSERT_NE(ship_, nullptr);
     captain_ = start_->captainScript.Get();
     ASSERT_NE(captain_, nullptr);
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
   }
   double Now() const { return engine::Time::GameTime(); }
   void HandOverByDriving() { ASSERT_TRUE(StepUntil([&] { return start_->HandedOver(); }, 10)) << "the boat reached the start marker"; }

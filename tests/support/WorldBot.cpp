@@ -1,0 +1,177 @@
+#include "support/WorldBot.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "core/App.h"
+#include "core/MgrLevel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "gameplay/ship/Ship.h"
+#include "worlds/frame/GameStartScript.h"
+
+namespace game::test {
+
+namespace fs = std::filesystem;
+
+bool WorldBot::LoadWorld(const std::string& scene) {
+  if (!LoadScene(scene)) return false;
+  t0_ = Now();
+  auto* start = engine::FindObjectOfType<GameStartScript>();
+  ship_ = start ? start->ship.Get() : nullptr;
+  EXPECT_NE(ship_, nullptr) << scene << " has no GameStartScript with its boat";
+  return ship_ != nullptr;
+}
+
+bool WorldBot::SailUntil(const std::function<bool()>& done, double seconds) {
+  const double end = Now() + seconds;
+  while (!done() && Now() < end) {
+    if (ship_->IsUserControl()) {
+      engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
+      Tap({b.x + 300, 300}, 40);
+    }
+    StepUntil(done, 0.8);
+  }
+  return done();
+}
+
+bool WorldBot::SailIntoStage() {
+  if (!StepUntil([&] { return ship_->IsUserControl(); }, 4)) return false;
+  return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
+}
+
+bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
+  const engine::Vector3 at = move.kind == BotMove::Kind::Sail ? engine::Vector3{} : Where(move.target.path) + move.target.offset;
+  const float depth = move.depth > 0 ? move.depth : world.aimDepth;
+  for (int attempt = 0; attempt < move.tries && !move.goal(); ++attempt) {
+    switch (move.kind) {
+      case BotMove::Kind::Shoot: {
+        if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
+        const engine::Vector2 from = ScreenOf(Where(world.tool)) + engine::Vector2{120, 80};
+        Drag(from, FingerAt(at, depth));
+        break;
+      }
+      case BotMove::Kind::Tap:
+        Tap(move.depth > 0 ? FingerAt(at, move.depth) : ScreenOf(at));
+        break;
+      case BotMove::Kind::Hold:
+        if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
+        Hold(FingerAt(at, depth), move.holdSeconds);
+        break;
+      case BotMove::Kind::Sail:
+        SailUntil(move.goal, move.wait);
+        break;
+    }
+    StepUntil(move.goal, move.wait);
+  }
+  return move.goal();
+}
+
+bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
+  const std::string who = world.name + " stage " + stage.name;
+  switch (stage.entry) {
+    case BotStage::Entry::Trigger:
+      if (!SailIntoStage()) {
+        ADD_FAILURE() << who << ": no trigger took the boat";
+        return false;
+      }
+      break;
+    case BotStage::Entry::Until:
+      if (!SailUntil(stage.arrived, 40)) {
+        ADD_FAILURE() << who << ": never arrived";
+        return false;
+      }
+      break;
+    case BotStage::Entry::Stay:
+      break;
+  }
+  const auto& ready = stage.ready ? stage.ready : world.toolReady;
+  if (ready && !StepUntil(ready, stage.readyWithin)) {
+    ADD_FAILURE() << who << ": not ready within " << stage.readyWithin << " s";
+    return false;
+  }
+  if (stage.pause > 0) StepSeconds(stage.pause);
+  if (stage.settle) SettleCamera();
+  if (stage.check) stage.check();
+  std::vector<engine::Vector3> targets;
+  for (const BotTarget& t : stage.targets) targets.push_back(Where(t.path) + t.offset);
+  Picture(world.name + "_" + stage.name, targets, stage.reachDepth > 0 ? stage.reachDepth : world.aimDepth);
+  for (size_t i = 0; i < stage.moves.size(); ++i) {
+    if (!MakeMove(world, stage.moves[i])) {
+      ADD_FAILURE() << who << ": move " << i + 1 << " (" << stage.moves[i].target.path << ") did not reach its goal";
+      return false;
+    }
+    if (stage.moves[i].after) stage.moves[i].after();
+  }
+  if (stage.goal && !StepUntil(stage.goal, 1)) {
+    ADD_FAILURE() << who << ": the stage's goal does not hold after its moves";
+    return false;
+  }
+  return true;
+}
+
+void WorldBot::Play(const BotWorld& world) {
+  ASSERT_NE(ship_, nullptr) << "LoadWorld first";
+  EXPECT_EQ(engine::GameObject::Find("LeftLimit"), nullptr) << "the left barrier is off until the start marker";
+  // The entry: the boat drives in by itself and is handed over.
+  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
+  EXPECT_NE(engine::GameObject::Find("LeftLimit"), nullptr) << "the left barrier is up";
+  Picture(world.name + "_0_entry", {}, world.aimDepth);
+  for (const BotStage& stage : world.stages)
+    if (!PlayStage(world, stage)) return;
+
+  MgrLevel* level = App::GetMgrLevel();
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 5)) << "the world asks for ship-select";
+  EXPECT_EQ(level->targetScene, "selectship");
+  EXPECT_LT(Now() - t0_, world.limit) << "the world took too long to play";
+  RecordProperty("game_seconds", std::to_string(Now() - t0_));
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
+fs::path WorldBot::ShotDir() const {
+  const char* env = std::getenv("BOAT_E2E_SHOTS");
+  fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Saves the frame, checks that it is a picture (many colours) and not the previous one again, and
+// that every target is on screen with its aiming point within the finger's reach.
+void WorldBot::Picture(const std::string& name, const std::vector<engine::Vector3>& targets, float depth) {
+  auto* render = E().Render();
+  ASSERT_NE(render, nullptr);
+  const std::string path = (ShotDir() / (name + ".png")).string();
+  render->CaptureScreenshot(path);
+  Step();
+  engine::Image frame;
+  ASSERT_TRUE(render->ReadFrame(frame)) << name;
+  std::set<uint32_t> colours;
+  std::vector<uint32_t> signature;
+  for (int y = 0; y < frame.height; y += 12)
+    for (int x = 0; x < frame.width; x += 12) {
+      const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
+      uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
+      colours.insert(q);
+      signature.push_back(q);
+    }
+  EXPECT_GT(colours.size(), 40u) << name << " looks blank";
+  if (!previous_.empty()) {
+    size_t same = 0;
+    for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
+    EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
+  }
+  previous_ = signature;
+  render->UseNullTarget();  // the frames between pictures need no rasterising
+  EXPECT_TRUE(fs::exists(path)) << path;
+  for (const engine::Vector3& t : targets) {
+    EXPECT_TRUE(OnScreen(ScreenOf(t))) << name << ": a target at " << t.x << ", " << t.y << " is off screen";
+    EXPECT_TRUE(OnScreen(FingerAt(t, depth))) << name << ": a target at " << t.x << ", " << t.y << " is out of the finger's reach";
+  }
+}
+
+}  // namespace game::test

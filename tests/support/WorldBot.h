@@ -1,0 +1,122 @@
+// The world bot: plays a world scene from injected touches alone, from the boat's entry to the
+// world's "selectship" request, stage by stage from a table. Per stage it sails the boat in with
+// taps right of the boat, waits until the stage is ready, settles the camera, takes a screenshot (to
+// $BOAT_E2E_SHOTS, else the test's data folder) that must be a picture and differ from the one
+// before, checks that the stage's targets are on screen and within the finger's reach, then makes
+// the stage's moves (aimed shots, taps, holds) until each one's goal holds.
+//
+//   TEST_F(WorldBot, PlaysMyWorld) {
+//     ASSERT_TRUE(LoadWorld("game4_redaiyulin"));
+//     auto* l1 = engine::FindObjectOfType<ReDaiYuLinLeave1>();
+//     BotWorld w{.name = "redai", .tool = "Ship/HuoDanPao", .aimDepth = 14,
+//                .toolReady = [&] { return cannon->GetGunState() == AimedCannon::GunState::Idel; }};
+//     w.stages.push_back({.name = "1", .targets = {{"ReDaiYuLinLeave1/Vine"}},
+//                         .moves = {{.target = {"ReDaiYuLinLeave1/Vine"}, .goal = [&] { return l1->Ended(); }}}});
+//     Play(w);
+//   }
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "support/GameTest.h"
+
+namespace game {
+class Ship;
+}
+
+namespace game::test {
+
+// A point the bot aims at or taps: an object's path ("AiJiLeave1/Statue") plus an offset in the world.
+struct BotTarget {
+  std::string path{};
+  engine::Vector3 offset{};
+};
+
+// One thing the bot does at a stage, tried (up to `tries` times) until `goal` holds.
+struct BotMove {
+  enum class Kind {
+    Shoot,  // waits for the tool, drags a finger from beside it to the target at the aim depth, lifts it
+    Tap,    // taps the target (through the aim depth when `depth` is set; a plain screen point else)
+    Hold,   // holds a finger on the target at the aim depth for `holdSeconds`
+    Sail,   // sails on with taps right of the boat until `goal` (no target)
+  };
+  Kind kind = Kind::Shoot;
+  BotTarget target{};
+  std::function<bool()> goal{};
+  double holdSeconds = 1;
+  // Seconds to wait for the goal after each try.
+  double wait = 3.5;
+  int tries = 3;
+  // The depth the finger is converted at; 0 takes the world's aim depth (Shoot, Hold) or none (Tap).
+  float depth = 0;
+  // Checks once the goal holds.
+  std::function<void()> after{};
+};
+
+struct BotStage {
+  // The screenshot's name (the world's name, "_", this) and the failure messages' stage name.
+  std::string name{};
+  enum class Entry {
+    Trigger,  // waits for the hand-back, then sails until a trigger takes the boat
+    Until,    // sails until `arrived` holds
+    Stay,     // stays: the stage follows straight on from the one before
+  };
+  Entry entry = Entry::Trigger;
+  std::function<bool()> arrived{};
+  // Holds when the stage is ready to play; empty takes the world's toolReady.
+  std::function<bool()> ready{};
+  double readyWithin = 8;
+  // Seconds stepped after `ready` before the picture, and whether the camera settles first.
+  double pause = 0;
+  bool settle = true;
+  // What must be on screen and in the finger's reach in the picture.
+  std::vector<BotTarget> targets{};
+  // Depth of the reach check; 0 takes the world's aim depth.
+  float reachDepth = 0;
+  // Checks at the picture (the hint shows, the framing is wide, ...).
+  std::function<void()> check{};
+  std::vector<BotMove> moves{};
+  // The stage's own goal, checked after its moves.
+  std::function<bool()> goal{};
+};
+
+struct BotWorld {
+  std::string name{};
+  // The mounted tool's path (where a shot's drag starts).
+  std::string tool{};
+  float aimDepth = 14;
+  // Holds when the tool is armed and ready for the next move.
+  std::function<bool()> toolReady{};
+  std::vector<BotStage> stages{};
+  // Game seconds the whole world may take.
+  double limit = 300;
+};
+
+class WorldBot : public GameTest {
+ protected:
+  // Loads the world scene and finds its boat (through GameStartScript).
+  bool LoadWorld(const std::string& scene);
+  // Plays the table: the entry, every stage in order, then waits for the "selectship" request. No
+  // error line may be logged on the way.
+  void Play(const BotWorld& world);
+
+  // Pieces of Play, for a bot that plays part of a world itself.
+  bool SailUntil(const std::function<bool()>& done, double seconds);
+  bool SailIntoStage();
+  bool PlayStage(const BotWorld& world, const BotStage& stage);
+  bool MakeMove(const BotWorld& world, const BotMove& move);
+  void Picture(const std::string& name, const std::vector<engine::Vector3>& targets, float depth);
+  std::filesystem::path ShotDir() const;
+
+  Ship* ship_ = nullptr;
+  double t0_ = 0;
+
+ private:
+  std::vector<uint32_t> previous_{};
+};
+
+}  // namespace game::test
