@@ -385,10 +385,8 @@ def camera(max_x, background="#A9D6EC", onleave=(5, 0, 0), min_x=0):
     through UICamera."""
     return obj("Main Camera", (0, CAMERA_Y, -14), [
         comp("Camera", fieldOfView=60, backgroundColor=background, farClipPlane=200),
-        # The framing slides a fixed step a frame: 0.2 has it in place well before a stage's boat is
-        # braked even at 40 frames a second.
         comp("FollowPlayer", id=FOLLOW, player=ref(SHIP), speed=2, offPos=[3, 1.01, -14],
-             AddPos_Speed=0.2, AddPosBool=False, MinCameraX=min_x, MaxCameraX=max_x,
+             AddPos_Speed=0.1, AddPosBool=False, MinCameraX=min_x, MaxCameraX=max_x,
              MinCameraY=CAMERA_Y, MaxCameraY=CAMERA_Y),
         comp("FollowPlayerHelp", id=FRAMING, followPlayer=ref(FOLLOW), onmove=[0, 0, 0], onleave=list(onleave)),
         comp("UICamera", eventType=UI_EVENT["World_2D"], useMouse=True, useTouch=True),
