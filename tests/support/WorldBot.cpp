@@ -65,6 +65,10 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
       case BotMove::Kind::Sail:
         SailUntil(move.goal, move.wait);
         break;
+      case BotMove::Kind::Act:
+        if (world.toolReady && !StepUntil(world.toolReady, 8)) return false;
+        if (move.act) move.act(at);
+        break;
     }
     StepUntil(move.goal, move.wait);
   }
