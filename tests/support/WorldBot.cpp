@@ -98,6 +98,12 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     ADD_FAILURE() << who << ": not ready within " << stage.readyWithin << " s";
     return false;
   }
+  if (stage.stillOnceReady && !stage.targets.empty()) {
+    const engine::Vector3 spot = Where(stage.targets.front().path) + stage.targets.front().offset;
+    const engine::Vector2 armed = ScreenOf(spot);
+    Step(60);
+    EXPECT_LT((ScreenOf(spot) - armed).Magnitude(), 6.0f) << who << ": the picture still pans after the tool is armed";
+  }
   if (stage.pause > 0) StepSeconds(stage.pause);
   if (stage.settle) SettleCamera();
   if (stage.check) stage.check();

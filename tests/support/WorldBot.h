@@ -76,6 +76,9 @@ struct BotStage {
   // Seconds stepped after `ready` before the picture, and whether the camera settles first.
   double pause = 0;
   bool settle = true;
+  // Once ready (the tool armed), the picture holds still for a second: the first target moves less
+  // than 6 px on screen, so it does not slide under the finger.
+  bool stillOnceReady = false;
   // What must be on screen and in the finger's reach in the picture.
   std::vector<BotTarget> targets{};
   // Depth of the reach check; 0 takes the world's aim depth.
