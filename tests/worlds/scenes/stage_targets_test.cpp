@@ -1,5 +1,5 @@
-// Every stage of every world tags what it is about as a target when it starts: each solid body a
-// stage holds in its fields (the pillar under the statue, the god on his column) carries
+// In every world that retags its targets, each stage tags what it is about when it starts: each
+// solid body a stage holds in its fields (the pillar under the statue, the god on his column) carries
 // "DiaoXiang" after StartLeave, so the shells burst on it instead of flying through the stone.
 #include <gtest/gtest.h>
 
@@ -85,6 +85,7 @@ class StageTargetTest : public engine::test::EngineTest {};
 TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
   const auto scenes = test::WorldSceneNames();
   ASSERT_FALSE(scenes.empty());
+  int retagging = 0;
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene);
     std::ifstream in(engine::Paths::DefaultAssetRoots().front() / "Scenes" / (scene + ".json"));
@@ -92,7 +93,9 @@ TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
     const Json json = Json::parse(in);
     Doc doc;
     for (const Json& o : json.value("objects", Json::array())) Walk(o, "", doc);
-    ASSERT_FALSE(doc.stages.empty()) << "no stage with targets";
+    // Worlds whose tool needs no target tag (the laser, the water gun, ...) retag nothing.
+    if (doc.stages.empty()) continue;
+    ++retagging;
 
     Restart();
     ASSERT_TRUE(E().Scenes().LoadSceneNow(scene));
@@ -121,6 +124,7 @@ TEST_F(StageTargetTest, EveryStagesSolidBodiesAreTargetsOnceItStarts) {
     }
     EXPECT_GT(checked, 0) << "no stage holds a solid body";
   }
+  EXPECT_GT(retagging, 0) << "no world retags its targets";
 }
 
 }  // namespace
