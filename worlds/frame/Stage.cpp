@@ -53,14 +53,16 @@ bool Stage::End() {
     if (finale) finale();
     else HandBack();
   };
+  // A negative delay leaves that step to the world (the water city's arm hands the boat back itself).
   if (together) {
-    After(timing.cameraAfter, [this, handBack] {
-      SailingFraming();
-      handBack();
-    });
+    if (timing.cameraAfter >= 0)
+      After(timing.cameraAfter, [this, handBack] {
+        SailingFraming();
+        handBack();
+      });
   } else {
     if (timing.cameraAfter >= 0) After(timing.cameraAfter, [this] { SailingFraming(); });
-    After(timing.handBackAfter, handBack);
+    if (timing.handBackAfter >= 0) After(timing.handBackAfter, handBack);
   }
   if (timing.removeAfter > 0)
     After(timing.removeAfter, [this] { engine::Destroy(GetGameObject()); });

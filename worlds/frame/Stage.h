@@ -57,7 +57,7 @@ class Stage : public engine::Behaviour {
     bool disarmAtEnd = true;   // End() disarms the tool
     bool cheerAtEnd = true;    // End() makes the captain cheer
     float cameraAfter = 1;     // camera back to its sailing framing; < 0: End() leaves the camera
-    float handBackAfter = 1;   // the boat back to the player, or the finale (see `finale`)
+    float handBackAfter = 1;   // the boat back to the player, or the finale (see `finale`); < 0: none
     bool inertia = true;       // the hand-back also sets CarState Inertia (every world but Egypt)
     float removeAfter = 0;     // > 0: the stage object is destroyed that long after End()
   };

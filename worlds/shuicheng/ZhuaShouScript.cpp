@@ -24,6 +24,7 @@
 #include "gameplay/touch/FingerInputManager.h"
 #include "worlds/shuicheng/FeiQiShuiChengManager.h"
 #include "worlds/shuicheng/MuSuoScirpt.h"
+#include "worlds/shuicheng/ShuiChengTaps.h"
 #include "worlds/shuicheng/ZhuaShou.h"
 
 namespace game {
@@ -43,7 +44,6 @@ constexpr float kRetractDelay = 1;
 constexpr float kClawHomeSeconds = 0.5f;
 constexpr float kReeledClawMass = 10;
 constexpr float kRestSegmentAngle = 17.47f;
-constexpr float kTapBlockSeconds = 0.5f;
 constexpr int kTargetedCannonLayer = 17;
 const engine::Vector3 kStartSegmentOnClaw{-0.256f, -0.0281f, 0};
 
@@ -98,11 +98,14 @@ void ZhuaShouScript::AddFingerHandlers() {
     engine::Log::Warningf("ZhuaShouScript \"{}\": fingerInputManager is not set; free shots stay off", Name());
     return;
   }
+  if (subscribed_) return;
+  subscribed_ = true;
   hub->M_FingerDownEven.Add(this, &ZhuaShouScript::HandleFingerDown);
   hub->M_FingerUpEven.Add(this, &ZhuaShouScript::HandleFingerUp);
 }
 
 void ZhuaShouScript::RemoveFingerHandlers() {
+  subscribed_ = false;
   if (FingerInputManager* hub = fingerInputManager.Get()) {
     hub->M_FingerDownEven.Remove(this, &ZhuaShouScript::HandleFingerDown);
     hub->M_FingerUpEven.Remove(this, &ZhuaShouScript::HandleFingerUp);
@@ -185,22 +188,10 @@ void ZhuaShouScript::AimAtRopeLock(engine::GameObject* target, int holdKind, MuS
   m_state = State::ZhuanLaSuo;
 }
 
-void ZhuaShouScript::TapLock(MuSuoScirpt* lock) {
-  MgrTool* tool = App::GetMgrTool();
-  if (tool) tool->BlockUiInput(kTapBlockSeconds);
-  if (!lock) {
-    engine::Log::Warningf("ZhuaShouScript \"{}\": a lock tap without a lock is ignored", Name());
-    return;
-  }
-  engine::Ref<engine::GameObject> lockObject(lock->GetGameObject());
-  AimAtTarget(lock->gameObjectTargetPos.Get(), lock, [tool, lockObject] {
-    if (tool && lockObject) tool->PopBounce(lockObject.Get(), 0, false);
-    Play("click_reflect");
-  });
-}
+void ZhuaShouScript::TapLock(MuSuoScirpt* lock) { shuicheng::TapLock(this, lock); }
 
 void ZhuaShouScript::TapIronCannon(engine::GameObject* target) {
-  if (MgrTool* tool = App::GetMgrTool()) tool->BlockUiInput(kTapBlockSeconds);
+  if (MgrTool* tool = App::GetMgrTool()) tool->BlockUiInput(shuicheng::kTapBlockSeconds);
   AimAtIronCannon(target);
 }
 

@@ -72,7 +72,8 @@ class ZhuaShouScript : public engine::Behaviour, public BoatTool {
   float RetractTimeout = 4;
   ZhuZiBackHandler onZhuZiBack;
 
-  // Arms / disarms free shots.
+  // Arms / disarms free shots. Subscribing twice does nothing: a scene event and a stage may both arm
+  // the arm, and the hub would otherwise fire it twice per touch.
   void StratZhua();
   void AddFingerHandlers();
   void RemoveFingerHandlers();
@@ -130,6 +131,7 @@ class ZhuaShouScript : public engine::Behaviour, public BoatTool {
   bool retracting_ = false;
   int shot_ = 0;
   int turn_ = 0;
+  bool subscribed_ = false;
 
  protected:
   void OnArm() override {

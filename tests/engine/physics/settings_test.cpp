@@ -29,7 +29,9 @@ std::string Matrix(std::initializer_list<std::pair<int, int>> ignored) {
 
 TEST_F(SettingsTest, TheShippedProjectDataNamesTheLayersTheGameUses) {
   EXPECT_FALSE(log_->Contains("Physics2D.json")) << "the project file is found and valid";
-  const std::pair<const char*, int> named[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"ZhuaZi", 13}};
+  const std::pair<const char*, int> named[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
+                                               {"UI", 5},      {"YouLing", 9},       {"MuJia", 12},         {"ZhuaZi", 13},
+                                               {"TiePao", 17}, {"TiePaoFly", 22}};
   for (auto [name, layer] : named) {
     EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
     EXPECT_EQ(LayerMask::LayerToName(layer), name);
@@ -39,13 +41,23 @@ TEST_F(SettingsTest, TheShippedProjectDataNamesTheLayersTheGameUses) {
   EXPECT_EQ(LayerMask::GetMask({"UI", "NoSuchLayer"}), 1 << 5);
   EXPECT_TRUE(log_->Contains("no layer named 'NoSuchLayer'"));
   EXPECT_EQ(Physics2D::Gravity(), (Vector2{0, -9.81f}));
-  // Everything collides with everything, except UI colliders, which are only there to be hit-tested,
-  // and the arm's claw, which meets only the underwater floor (Water) and a targeted cannon (17).
-  const int ui = 1 << 5;
-  const int claw = 1 << 13;
-  const int clawMeets = (1 << 4) | (1 << 17);
+  // Everything collides with everything, except: UI colliders, only there to be hit-tested, and the
+  // fading ghost ship (9) meet nothing; the arm's claw (13) meets only the underwater floor (Water)
+  // and a targeted cannon (17); torn frames (12) and knocked cannons (22) meet only the floor, a
+  // targeted cannon and each other, so wreckage never traps the boat.
+  const int only13 = (1 << 4) | (1 << 17);
+  const int wreck = (1 << 12) | (1 << 22);
+  const int only12 = (1 << 4) | (1 << 17) | wreck;
   for (int a = 0; a < 32; ++a) {
-    const int expected = a == 5 ? 0 : a == 13 ? clawMeets : (~ui & ~claw) | ((clawMeets >> a) & 1 ? claw : 0);
+    int expected;
+    if (a == 5 || a == 9) expected = 0;
+    else if (a == 13) expected = only13;
+    else if (a == 12 || a == 22) expected = only12;
+    else {
+      expected = ~((1 << 5) | (1 << 9) | (1 << 13) | wreck);
+      if ((only13 >> a) & 1) expected |= 1 << 13;
+      if ((only12 >> a) & 1) expected |= wreck;
+    }
     EXPECT_EQ(Physics2D::GetLayerCollisionMask(a), expected) << "layer " << a;
   }
 }

@@ -112,6 +112,21 @@ TEST_F(StageTest, EndRunsOnceHidesTheHintAndStartsTheFinaleInsteadOfHandingBack)
   EXPECT_FALSE(alive) << "the stage object goes 5 s after its end";
 }
 
+TEST_F(StageTest, NegativeDelaysLeaveTheCameraAndTheHandBackToTheWorld) {
+  Stage::Timing t;
+  t.cameraAfter = -1;
+  t.handBackAfter = -1;
+  stage_->Configure(t);
+  stage_->UseFinale();
+  stage_->StartLeave();
+  stage_->EndLeave();
+  StepSeconds(3);
+  EXPECT_EQ(stage_->finaleCalls, 0) << "the world hands over itself";
+  EXPECT_FALSE(log_->Contains("ship is not set")) << "no hand-back was tried";
+  EXPECT_FALSE(log_->Contains("followPlayerHelp is not set")) << "nor a camera move";
+  EXPECT_TRUE(stage_->Ended());
+}
+
 TEST_F(StageTest, EachGoalArrivesOncePerStage) {
   EXPECT_TRUE(stage_->Once("BreakTW1"));
   EXPECT_FALSE(stage_->Once("BreakTW1"));
