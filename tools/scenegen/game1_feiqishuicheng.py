@@ -609,7 +609,7 @@ def finale():
     ], layer=WRECK, children=plank_art(3.6, 0.5, O_PIECE + 2, WOOD) + [
         sprite("ChainL", (-1.6, 7.0, 0.05), "box", (0.08, 14.0), IRON, O_PIECE + 1),
         sprite("ChainR", (1.6, 7.0, 0.05), "box", (0.08, 14.0), IRON, O_PIECE + 1),
-        {"template": "Finale/BaoXiang", "id": "chestObj", "name": "BaoXiang", "position": [0, 0.25, -0.2], "scale": 1.3},
+        {"template": "Finale/BaoXiang", "id": "chestObj", "name": "BaoXiang", "position": [0, 0.25, -0.2], "scale": 0.9},
     ])
     tower = obj("Tower", (10.0, 0, 0.5), children=[
         sprite("Shaft", (0, 11.5, 0), "box", (9.0, 11.0), "#8A9594", O_PIECE - 8),

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/App.h"
-#include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -69,12 +66,11 @@ void FeiQiShuiChengLeave8::BindRopeTap(const engine::Ref<engine::GameObject>& lo
     ZhuaShouScript* arm = zhuaShouScript.Get();
     if (!lock || !arm) return;
     const bool wasIdle = arm->GetState() == ZhuaShouScript::RobotArmState::Idle;
-    arm->AimAtRopeLock(lock->gameObjectTargetPos.Get(), holdKind, lock, [lockRef, tapCollider, hint] {
-      if (engine::BoxCollider2D* c = tapCollider.Get()) c->SetEnabled(false);
-      if (MgrTool* tool = App::GetMgrTool(); tool && lockRef) tool->PopBounce(lockRef.Get(), 0, false);
-      if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("click_reflect", false, 1, 1, nullptr, false);
+    arm->AimAtRopeLock(lock->gameObjectTargetPos.Get(), holdKind, lock, shuicheng::LockStart(lockRef.Get(), [hint] {
       if (engine::GameObject* h = hint.Get()) h->SetActive(false);
-    });
+    }, [tapCollider] {
+      if (engine::BoxCollider2D* c = tapCollider.Get()) c->SetEnabled(false);
+    }));
     // Only a taken aim makes it the lock the claw hinges onto: a refused tap must not steal the
     // current lock from a shot that is still out.
     if (!wasIdle || arm->GetState() == ZhuaShouScript::RobotArmState::Idle) return;

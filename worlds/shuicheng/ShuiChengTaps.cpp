@@ -22,6 +22,15 @@ void BlockUi() {
 }
 }  // namespace
 
+std::function<void()> LockStart(engine::GameObject* lockObject, std::function<void()> extras, std::function<void()> before) {
+  return [lock = engine::Ref<engine::GameObject>(lockObject), extras = std::move(extras), before = std::move(before)] {
+    if (before) before();
+    if (MgrTool* tool = App::GetMgrTool(); tool && lock) tool->PopBounce(lock.Get(), 0, false);
+    if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("click_reflect", false, 1, 1, nullptr, false);
+    if (extras) extras();
+  };
+}
+
 bool TapLock(ZhuaShouScript* arm, MuSuoScirpt* lock, std::function<void()> extras, std::function<void()> before) {
   BlockUi();
   if (!arm || !lock) {
@@ -29,13 +38,7 @@ bool TapLock(ZhuaShouScript* arm, MuSuoScirpt* lock, std::function<void()> extra
     return false;
   }
   const bool wasIdle = arm->GetState() == ArmState::Idle;
-  engine::Ref<engine::GameObject> lockObject(lock->GetGameObject());
-  arm->AimAtTarget(lock->gameObjectTargetPos.Get(), lock, [lockObject, extras = std::move(extras), before = std::move(before)] {
-    if (before) before();
-    if (MgrTool* tool = App::GetMgrTool(); tool && lockObject) tool->PopBounce(lockObject.Get(), 0, false);
-    if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("click_reflect", false, 1, 1, nullptr, false);
-    if (extras) extras();
-  });
+  arm->AimAtTarget(lock->gameObjectTargetPos.Get(), lock, LockStart(lock->GetGameObject(), std::move(extras), std::move(before)));
   return wasIdle && arm->GetState() != ArmState::Idle;
 }
 

@@ -26,8 +26,11 @@ namespace shuicheng {
 constexpr int kKnockedCannonLayer = 22;
 constexpr float kTapBlockSeconds = 0.5f;
 
-// One lock tap: UI blocked, then the arm aimed at the lock's marker with a start that runs `before`,
-// bounces the lock, plays "click_reflect" and runs `extras`. True when the arm took the aim.
+// The start of every lock's aim: `before`, a bounce of the lock, "click_reflect", then `extras`.
+std::function<void()> LockStart(engine::GameObject* lockObject, std::function<void()> extras = {},
+                                std::function<void()> before = {});
+// One lock tap: UI blocked, then the arm aimed at the lock's marker with LockStart as its start.
+// True when the arm took the aim.
 bool TapLock(ZhuaShouScript* arm, MuSuoScirpt* lock, std::function<void()> extras = {}, std::function<void()> before = {});
 // One cannon tap: UI blocked, then the arm aimed at the cannon's marker with `onStart`.
 bool TapCannon(ZhuaShouScript* arm, TiePaoScript* cannon, std::function<void()> onStart = {});
