@@ -57,21 +57,12 @@ void AimedCannon::Reflect(engine::TypeBuilder<AimedCannon>& t) {
 
 void AimedCannon::AddFingerHandlers() {
   SetGunState(GunState::Idel);
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("{} \"{}\": fingerInputManager is not set; the cannon cannot be aimed", GetType().name, Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &AimedCannon::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &AimedCannon::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &AimedCannon::HandleFingerDown, &AimedCannon::HandleFingerUp, "the cannon cannot be aimed");
 }
 
 void AimedCannon::RemoveFingerHandlers() {
   SetGunState(GunState::None);
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &AimedCannon::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &AimedCannon::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &AimedCannon::HandleFingerDown, &AimedCannon::HandleFingerUp);
 }
 
 void AimedCannon::HandleFingerDown(const engine::FingerEvent&) {

@@ -40,20 +40,11 @@ void PaoScriptTool::Start() {
 }
 
 void PaoScriptTool::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("PaoScriptTool \"{}\": fingerInputManager is not set; the cannon cannot be aimed", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &PaoScriptTool::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &PaoScriptTool::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &PaoScriptTool::HandleFingerDown, &PaoScriptTool::HandleFingerUp, "the cannon cannot be aimed");
 }
 
 void PaoScriptTool::RemoveFingerHandlers() {
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &PaoScriptTool::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &PaoScriptTool::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &PaoScriptTool::HandleFingerDown, &PaoScriptTool::HandleFingerUp);
 }
 
 void PaoScriptTool::HandleFingerDown(const engine::FingerEvent&) {

@@ -65,16 +65,11 @@ void CaptainScript::Awake() {
 }
 
 void CaptainScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("CaptainScript \"{}\": fingerInputManager is not set; touches will not delay the yawn", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &CaptainScript::HandleFingerDown);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &CaptainScript::HandleFingerDown, nullptr, "touches will not delay the yawn");
 }
 
 void CaptainScript::RemoveFingerHandlers() {
-  if (FingerInputManager* hub = fingerInputManager.Get()) hub->M_FingerDownEven.Remove(this, &CaptainScript::HandleFingerDown);
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &CaptainScript::HandleFingerDown, nullptr);
 }
 
 void CaptainScript::HandleFingerDown(const engine::FingerEvent&) { time_dakeshui = 0; }

@@ -54,20 +54,11 @@ void DianCiPaoScript::Reflect(engine::TypeBuilder<DianCiPaoScript>& t) {
 }
 
 void DianCiPaoScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("DianCiPaoScript \"{}\": fingerInputManager is not set; the gun cannot be aimed", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &DianCiPaoScript::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &DianCiPaoScript::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &DianCiPaoScript::HandleFingerDown, &DianCiPaoScript::HandleFingerUp, "the gun cannot be aimed");
 }
 
 void DianCiPaoScript::RemoveFingerHandlers() {
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &DianCiPaoScript::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &DianCiPaoScript::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &DianCiPaoScript::HandleFingerDown, &DianCiPaoScript::HandleFingerUp);
 }
 
 void DianCiPaoScript::SetCanNotFire(bool jammed) {

@@ -35,20 +35,11 @@ void FireGunScript::Start() { AddFingerHandlers(); }
 void FireGunScript::OnDestroy() { RemoveFingerHandlers(); }
 
 void FireGunScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Errorf("FireGunScript \"{}\": fingerInputManager is not set; the turret cannot follow the finger", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &FireGunScript::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &FireGunScript::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &FireGunScript::HandleFingerDown, &FireGunScript::HandleFingerUp, "the turret cannot follow the finger");
 }
 
 void FireGunScript::RemoveFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) return;
-  hub->M_FingerDownEven.Remove(this, &FireGunScript::HandleFingerDown);
-  hub->M_FingerUpEven.Remove(this, &FireGunScript::HandleFingerUp);
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &FireGunScript::HandleFingerDown, &FireGunScript::HandleFingerUp);
 }
 
 void FireGunScript::HandleFingerDown(const engine::FingerEvent& finger) {

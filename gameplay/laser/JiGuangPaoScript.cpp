@@ -61,21 +61,12 @@ void JiGuangPaoScript::Reflect(engine::TypeBuilder<JiGuangPaoScript>& t) {
 // ---------------------------------------------------------------- arming and touches
 
 void JiGuangPaoScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("JiGuangPaoScript \"{}\": fingerInputManager is not set; the laser cannot be aimed", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &JiGuangPaoScript::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &JiGuangPaoScript::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &JiGuangPaoScript::HandleFingerDown, &JiGuangPaoScript::HandleFingerUp, "the laser cannot be aimed");
 }
 
 void JiGuangPaoScript::RemoveFingerHandlers() {
   SetState(State::None);
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &JiGuangPaoScript::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &JiGuangPaoScript::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &JiGuangPaoScript::HandleFingerDown, &JiGuangPaoScript::HandleFingerUp);
 }
 
 void JiGuangPaoScript::SetCanNotFire(bool blocked) {

@@ -156,20 +156,11 @@ void Ship::SetUserControl(bool on) {
 }
 
 void Ship::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Errorf("Ship \"{}\": fingerInputManager is not set; taps cannot steer the boat", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &Ship::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &Ship::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &Ship::HandleFingerDown, &Ship::HandleFingerUp, "taps cannot steer the boat");
 }
 
 void Ship::RemoveFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) return;
-  hub->M_FingerDownEven.Remove(this, &Ship::HandleFingerDown);
-  hub->M_FingerUpEven.Remove(this, &Ship::HandleFingerUp);
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &Ship::HandleFingerDown, &Ship::HandleFingerUp);
 }
 
 void Ship::SetBlockLeft(bool b) {

@@ -115,20 +115,11 @@ void CarMoveTool2D::SetUserControl(bool on) {
 }
 
 void CarMoveTool2D::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Errorf("CarMoveTool2D \"{}\": fingerInputManager is not set; taps cannot drive the vehicle", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &CarMoveTool2D::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &CarMoveTool2D::HandleFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &CarMoveTool2D::HandleFingerDown, &CarMoveTool2D::HandleFingerUp, "taps cannot drive the vehicle");
 }
 
 void CarMoveTool2D::RemoveFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) return;
-  hub->M_FingerDownEven.Remove(this, &CarMoveTool2D::HandleFingerDown);
-  hub->M_FingerUpEven.Remove(this, &CarMoveTool2D::HandleFingerUp);
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &CarMoveTool2D::HandleFingerDown, &CarMoveTool2D::HandleFingerUp);
 }
 
 void CarMoveTool2D::SetBlockLeft(bool b) {

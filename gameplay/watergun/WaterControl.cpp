@@ -57,20 +57,11 @@ void WaterControl::SetGunState(WaterGunState s) {
 }
 
 void WaterControl::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("WaterControl \"{}\": fingerInputManager is not set; the gun cannot be aimed", Name());
-    return;
-  }
-  hub->M_FingerDownEven.Add(this, &WaterControl::OnWaterFingerDown);
-  hub->M_FingerUpEven.Add(this, &WaterControl::OnWaterFingerUp);
+  FingerInputManager::Subscribe(fingerInputManager.Get(), this, &WaterControl::OnWaterFingerDown, &WaterControl::OnWaterFingerUp, "the gun cannot be aimed");
 }
 
 void WaterControl::RemoveFingerHandlers() {
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &WaterControl::OnWaterFingerDown);
-    hub->M_FingerUpEven.Remove(this, &WaterControl::OnWaterFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &WaterControl::OnWaterFingerDown, &WaterControl::OnWaterFingerUp);
   SetGunState(WaterGunState::None);
 }
 

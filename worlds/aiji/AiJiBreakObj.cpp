@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/SpriteRenderer.h"
+#include "core/SoundVariant.h"
 #include "worlds/aiji/AiJiTools.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void AiJiBreakObj::Break() {
   // Every later contact (the pieces, the next shell) finds it broken.
   if (broken_ || GetGameObject()->IsDestroyPending()) return;
   broken_ = true;
-  aiji::PlayVariant("staute_break", 1, 3);
+  aiji::PlayOnce(SoundVariant("staute_break", 1, 3));
   if (auto* own = GetComponent<engine::PolygonCollider2D>()) own->SetEnabled(false);
   DressPieces();
   aiji::HideSprites(spriteRenderers);

@@ -8,6 +8,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "core/SoundVariant.h"
 #include "worlds/aiji/AiJiTools.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void AiJiBreakZhuZi::OnCollisionEnter2D(const engine::Collision2D& c) {
 void AiJiBreakZhuZi::Break() {
   if (broken_ || GetGameObject()->IsDestroyPending()) return;
   broken_ = true;
-  aiji::PlayVariant("staute_break", 1, 3);
+  aiji::PlayOnce(SoundVariant("staute_break", 1, 3));
   if (auto* body = GetComponent<engine::Rigidbody2D>()) {
     body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     body->SetBodyType(engine::RigidbodyType2D::Static);

@@ -5,12 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "gameplay/camera/FollowPlayerHelp.h"
-#include "gameplay/cannons/ZhuanTiePaoScript.h"
-#include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/DaPaoShipScript.h"
 #include "worlds/aiji/AiJiTools.h"
-#include "worlds/frame/StageProtocol.h"
 #include "gameplay/camera/FollowPlayer.h"
 #include "worlds/aiji/GouShenScript.h"
 #include "worlds/aiji/HeShenScript2.h"
@@ -20,10 +16,6 @@ namespace game {
 
 void AiJiLeave10::Reflect(engine::TypeBuilder<AiJiLeave10>& t) {
   t.Field("followPlayer", &AiJiLeave10::followPlayer)
-      .Field("captainScript", &AiJiLeave10::captainScript)
-      .Field("zhuanTiePaoScript", &AiJiLeave10::zhuanTiePaoScript)
-      .Field("ship", &AiJiLeave10::ship)
-      .Field("TagChanges", &AiJiLeave10::TagChanges)
       .Field("heShenScript", &AiJiLeave10::heShenScript)
       .Field("gouShenScript", &AiJiLeave10::gouShenScript)
       .Field("ShuiXiaPengZhuang", &AiJiLeave10::ShuiXiaPengZhuang)
@@ -32,16 +24,22 @@ void AiJiLeave10::Reflect(engine::TypeBuilder<AiJiLeave10>& t) {
       .Field("heshen", &AiJiLeave10::heshen)
       .Field("LiZi1", &AiJiLeave10::LiZi1)
       .Field("LiZi2", &AiJiLeave10::LiZi2);
-  t.Method("StartLeave", &AiJiLeave10::StartLeave)
-      .Method("OnFireHeShen", &AiJiLeave10::OnFireHeShen)
+  t.Method("OnFireHeShen", &AiJiLeave10::OnFireHeShen)
       .Method("OnFireGouShen", &AiJiLeave10::OnFireGouShen)
-      .Method("EndLeave", &AiJiLeave10::EndLeave)
       .Method("OnSetCmaera", &AiJiLeave10::OnSetCmaera);
 }
 
-void AiJiLeave10::StartLeave() {
-  StageProtocol::Retag(TagChanges);
-  aiji::Arm(zhuanTiePaoScript.Get(), *this);
+AiJiLeave10::AiJiLeave10() {
+  // The camera keeps the wide framing: the finale takes it over.
+  timing.cameraAfter = -1;
+  timing.removeAfter = 5;
+  finale = [this] {
+    if (AiJiLeave11* chest = aiJiLeave11.Get()) chest->StartLeave();
+    else engine::Log::Errorf("AiJiLeave10 \"{}\": aiJiLeave11 is not set; no treasure chest", Name());
+  };
+}
+
+void AiJiLeave10::OnArmed() {
   if (HeShenScript2* river = heShenScript.Get()) river->StartGlowLoop();
   if (GouShenScript* dog = gouShenScript.Get()) dog->StartFireLoop();
 }
@@ -68,17 +66,7 @@ void AiJiLeave10::OnFireGouShen() {
   if (heshen) EndLeave();
 }
 
-void AiJiLeave10::EndLeave() {
-  if (!end_.First(*this)) return;
-  aiji::SetActive(ShuiXiaPengZhuang.Get(), false);
-  aiji::Disarm(zhuanTiePaoScript.Get());
-  aiji::Cheer(captainScript.Get());
-  aiji::Later<AiJiLeave10>(this, 1, [](AiJiLeave10& s) {
-    if (AiJiLeave11* finale = s.aiJiLeave11.Get()) finale->StartLeave();
-    else engine::Log::Errorf("AiJiLeave10 \"{}\": aiJiLeave11 is not set; no treasure chest", s.Name());
-  });
-  StageProtocol::RemoveAfter(this, 5);
-}
+void AiJiLeave10::OnEnd() { aiji::SetActive(ShuiXiaPengZhuang.Get(), false); }
 
 void AiJiLeave10::OnSetCmaera() {
   FollowPlayer* camera = followPlayer.Get();

@@ -16,33 +16,23 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
 class AiJiLeave11;
 class FollowPlayer;
 class GouShenScript;
 class HeShenScript2;
 
-class AiJiLeave10 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave10, engine::Behaviour)
+class AiJiLeave10 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave10, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave10>& t);
 
-  void StartLeave();
+  AiJiLeave10();
   void OnFireHeShen();
   void OnFireGouShen();
-  void EndLeave();
   // The stage's wide framing.
   void OnSetCmaera();
-  bool Ended() const { return end_.Ended(); }
 
   engine::Ref<FollowPlayer> followPlayer;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<HeShenScript2> heShenScript;
   engine::Ref<GouShenScript> gouShenScript;
   engine::Ref<engine::GameObject> ShuiXiaPengZhuang;
@@ -52,8 +42,9 @@ class AiJiLeave10 : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> LiZi1;
   engine::Ref<engine::ParticleSystem> LiZi2;
 
- private:
-  aiji::EndOnce end_;
+ protected:
+  void OnArmed() override;
+  void OnEnd() override;
 };
 
 }  // namespace game

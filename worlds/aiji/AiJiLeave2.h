@@ -20,35 +20,27 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
 class TaiYangShenScript;
 
-class AiJiLeave2 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave2, engine::Behaviour)
+class AiJiLeave2 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave2, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave2>& t);
 
-  void StartLeave();
+  AiJiLeave2();
   void OnFire1();
   void OnFire2();
-  void EndLeave();
-  bool Ended() const { return end_.Ended(); }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<TaiYangShenScript> taiYangShenScript;
   engine::Ref<engine::Rigidbody2D> rigidbody2D_DiaoXiao;
   engine::Ref<engine::Rigidbody2D> rigidbody2D_ShiZhu;
   engine::Ref<engine::TweenPosition> tweenPosition;
 
+ protected:
+  void OnEnd() override;
+
  private:
-  aiji::EndOnce end_;
+  void FallSoundSoon();
 };
 
 }  // namespace game

@@ -16,36 +16,26 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
 class HeShenScript;
 
-class AiJiLeave4 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave4, engine::Behaviour)
+class AiJiLeave4 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave4, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave4>& t);
 
-  void StartLeave();
+  AiJiLeave4();
   // Also called by the river god when its statue has sunk.
   void OnFire1();
-  void EndLeave();
-  bool Ended() const { return end_.Ended(); }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<engine::Rigidbody2D> ZhiCheng1;
   engine::Ref<engine::Rigidbody2D> ZhiCheng2;
   engine::Ref<HeShenScript> heShenScript;
   engine::Ref<engine::ParticleSystem> LiZi1;
   engine::Ref<engine::ParticleSystem> LiZi2;
 
- private:
-  aiji::EndOnce end_;
+ protected:
+  void OnArmed() override;
+  void OnEnd() override;
 };
 
 }  // namespace game

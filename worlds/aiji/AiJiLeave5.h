@@ -16,33 +16,18 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
-class AiJiLeave5 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave5, engine::Behaviour)
+class AiJiLeave5 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave5, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave5>& t);
 
   static constexpr float kPush = 60;
 
-  void StartLeave();
   void OnFire1();
   void OnFire2();
-  void EndLeave();
-  bool Ended() const { return end_.Ended(); }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<engine::Rigidbody2D> HuangZhuZi;
   engine::Ref<engine::Rigidbody2D> TieZhuZi;
-
- private:
-  aiji::EndOnce end_;
 };
 
 }  // namespace game

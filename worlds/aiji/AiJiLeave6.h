@@ -20,35 +20,24 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
-class AiJiLeave6 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave6, engine::Behaviour)
+class AiJiLeave6 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave6, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave6>& t);
 
-  void StartLeave();
+  AiJiLeave6();
+  void StartLeave() override;
   void OnFireDiaoXiang();
   void OnFireDiShiZhu();
   // Called by the Anubis statue when it touches the water.
   void OnDiaoXiangInWater();
-  void EndLeave();
-  bool Ended() const { return end_.Ended(); }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<engine::GameObject> DiBuPengZhuang;
   std::vector<engine::Ref<engine::PolygonCollider2D>> TriggerColliders;
   std::vector<engine::Ref<engine::Rigidbody2D>> rigidbody2Ds;
 
  private:
   void ClearBottomAndEnd();
-  aiji::EndOnce end_;
 };
 
 }  // namespace game

@@ -7,12 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "gameplay/camera/FollowPlayerHelp.h"
-#include "gameplay/cannons/ZhuanTiePaoScript.h"
 #include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/DaPaoShipScript.h"
 #include "worlds/aiji/AiJiTools.h"
-#include "worlds/frame/StageProtocol.h"
 #include "core/App.h"
 #include "core/GameTags.h"
 #include "core/MgrAudio.h"
@@ -24,14 +21,8 @@
 namespace game {
 
 void AiJiLeave7::Reflect(engine::TypeBuilder<AiJiLeave7>& t) {
-  t.Field("followPlayerHelp", &AiJiLeave7::followPlayerHelp)
-      .Field("captainScript", &AiJiLeave7::captainScript)
-      .Field("zhuanTiePaoScript", &AiJiLeave7::zhuanTiePaoScript)
-      .Field("ship", &AiJiLeave7::ship)
-      .Field("TagChanges", &AiJiLeave7::TagChanges)
-      .Field("skeletonAnimation", &AiJiLeave7::skeletonAnimation)
+  t.Field("skeletonAnimation", &AiJiLeave7::skeletonAnimation)
       .Field("YouLingShip", &AiJiLeave7::YouLingShip);
-  t.Method("StartLeave", &AiJiLeave7::StartLeave).Method("EndLeave", &AiJiLeave7::EndLeave);
   t.RoutineMethod("GhostShipRoutine", &AiJiLeave7::GhostShipRoutine);
 }
 
@@ -52,7 +43,7 @@ engine::Routine AiJiLeave7::GhostShipRoutine() {
   co_await engine::WaitForSeconds(0.5);
   aiji::PlayOnce("ghost_ship_whoosh");
   if (engine::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->SetAnimation(0, "xingshi", true);
-  if (DaPaoShipScript* boat = ship.Get())
+  if (DaPaoShipScript* boat = Boat())
     if (engine::Rigidbody2D* body = boat->ShipBody.Get()) body->SetConstraints(engine::RigidbodyConstraints2D::None);
   pushing_ = true;
 }
@@ -69,7 +60,7 @@ void AiJiLeave7::OnGhostCollide(engine::GameObject*, const engine::Collision2D& 
   aiji::PlayOnce("ghost_ship_hit");
   pushing_ = false;
   hit_ = true;
-  if (DaPaoShipScript* boat = ship.Get())
+  if (DaPaoShipScript* boat = Boat())
     if (engine::Rigidbody2D* body = boat->ShipBody.Get()) {
       body->SetVelocity({0, 0});
       body->AddForce({kRamImpulse, 0}, engine::ForceMode2D::Impulse);
@@ -80,9 +71,9 @@ void AiJiLeave7::OnGhostCollide(engine::GameObject*, const engine::Collision2D& 
     anim->SetAnimation(0, "xiaoshi", false);
     anim->GetGameObject()->SetLayer(9);
   }
-  aiji::Later<AiJiLeave7>(this, 1.6f, [](AiJiLeave7& s) {
-    if (engine::Rigidbody2D* ghost = s.YouLingShip.Get()) ghost->GetGameObject()->SetActive(false);
-    StageProtocol::RemoveAfter(&s, 3);
+  After(1.6f, [this] {
+    if (engine::Rigidbody2D* ghost = YouLingShip.Get()) ghost->GetGameObject()->SetActive(false);
+    After(3, [this] { engine::Destroy(GetGameObject()); });
   });
 }
 

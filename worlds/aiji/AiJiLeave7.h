@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "worlds/aiji/AiJiStage.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -21,12 +22,8 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
-class AiJiLeave7 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave7, engine::Behaviour)
+class AiJiLeave7 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave7, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave7>& t);
 
@@ -35,17 +32,13 @@ class AiJiLeave7 : public engine::Behaviour {
   static constexpr float kPushForce = -150;
   static constexpr float kRamImpulse = -100;
 
-  void StartLeave();
-  void EndLeave() {}
+  void StartLeave() override;
+  // This stage takes no control from the player: it has no end.
+  void EndLeave() override {}
   void FixedUpdate() override;
   bool IsPushing() const { return pushing_; }
   bool HasHit() const { return hit_; }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
   engine::Ref<engine::Rigidbody2D> YouLingShip;
 

@@ -5,12 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "gameplay/camera/FollowPlayerHelp.h"
-#include "gameplay/cannons/ZhuanTiePaoScript.h"
-#include "gameplay/captain/CaptainScript.h"
 #include "gameplay/ship/DaPaoShipScript.h"
+#include "core/SoundVariant.h"
+#include "gameplay/steering/TriggerEnterTargetPos.h"
 #include "worlds/aiji/AiJiTools.h"
-#include "worlds/frame/StageProtocol.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/AreaEffector2D.h"
@@ -22,12 +20,7 @@
 namespace game {
 
 void AiJiLeave8::Reflect(engine::TypeBuilder<AiJiLeave8>& t) {
-  t.Field("followPlayerHelp", &AiJiLeave8::followPlayerHelp)
-      .Field("captainScript", &AiJiLeave8::captainScript)
-      .Field("zhuanTiePaoScript", &AiJiLeave8::zhuanTiePaoScript)
-      .Field("ship", &AiJiLeave8::ship)
-      .Field("TagChanges", &AiJiLeave8::TagChanges)
-      .Field("shenAudioScript", &AiJiLeave8::shenAudioScript)
+  t.Field("shenAudioScript", &AiJiLeave8::shenAudioScript)
       .Field("ShuiDiPengZhuang", &AiJiLeave8::ShuiDiPengZhuang)
       .Field("Feng_obj", &AiJiLeave8::Feng_obj)
       .Field("AreaEffector", &AiJiLeave8::AreaEffector)
@@ -35,16 +28,13 @@ void AiJiLeave8::Reflect(engine::TypeBuilder<AiJiLeave8>& t) {
       .Field("shuiHuaScripts", &AiJiLeave8::shuiHuaScripts)
       .Field("move", &AiJiLeave8::move)
       .Field("targetPos", &AiJiLeave8::targetPos)
-      .Field("FingerClick", &AiJiLeave8::FingerClick)
       .Field("LiZi1", &AiJiLeave8::LiZi1)
       .Field("LiZi2", &AiJiLeave8::LiZi2);
   t.Method("EnterWind", &AiJiLeave8::EnterWind)
       .Method("ShouFan", &AiJiLeave8::ShouFan)
-      .Method("StartLeave", &AiJiLeave8::StartLeave)
       .Method("OnFireDiaoXiang", &AiJiLeave8::OnFireDiaoXiang)
       .Method("OnFireDiShiZhu", &AiJiLeave8::OnFireDiShiZhu)
       .Method("OnDiaoXiangInWater", &AiJiLeave8::OnDiaoXiangInWater)
-      .Method("EndLeave", &AiJiLeave8::EndLeave)
       .Method("Audio_feng", &AiJiLeave8::Audio_feng);
 }
 
@@ -52,7 +42,7 @@ namespace {
 engine::SkeletonAnimation* Sail(DaPaoShipScript* boat) { return boat ? boat->skeletonAnimation_ChuanFan.Get() : nullptr; }
 }  // namespace
 
-void AiJiLeave8::Audio_feng() { aiji::PlayVariant("radial_big", 1, 4); }
+void AiJiLeave8::Audio_feng() { aiji::PlayOnce(SoundVariant("radial_big", 1, 4)); }
 
 void AiJiLeave8::SetWakesPaused(bool paused) {
   for (const auto& w : shuiHuaScripts)
@@ -61,25 +51,25 @@ void AiJiLeave8::SetWakesPaused(bool paused) {
 
 void AiJiLeave8::EnterWind() {
   InvokeRepeating("Audio_feng", 0, kGustEvery);
-  if (DaPaoShipScript* boat = ship.Get()) boat->SetUserControl(false);
-  aiji::Later<AiJiLeave8>(this, 0.1f, [](AiJiLeave8& s) {
-    DaPaoShipScript* boat = s.ship.Get();
+  if (DaPaoShipScript* boat = Boat()) boat->SetUserControl(false);
+  After(0.1f, [this] {
+    DaPaoShipScript* boat = Boat();
     if (boat) boat->SetCarState(Ship::CarState::MoveRight);
-    aiji::SetActive(s.Feng_obj.Get(), true);
-    if (engine::AreaEffector2D* wind = s.AreaEffector.Get()) wind->GetGameObject()->SetActive(true);
+    aiji::SetActive(Feng_obj.Get(), true);
+    if (engine::AreaEffector2D* wind = AreaEffector.Get()) wind->GetGameObject()->SetActive(true);
     if (engine::SkeletonAnimation* sail = Sail(boat)) sail->SetAnimation(0, "chuanfan_zhankai_idle2_dafeng", true);
-    s.SetWakesPaused(true);
+    SetWakesPaused(true);
   });
-  aiji::Later<AiJiLeave8>(this, 1, [](AiJiLeave8& s) {
-    StageProtocol::ShowHint(s.FingerClick);
-    aiji::Later<AiJiLeave8>(&s, 1, [](AiJiLeave8& later) {
-      DaPaoShipScript* boat = later.ship.Get();
+  After(1, [this] {
+    ShowHint();
+    After(1, [this] {
+      DaPaoShipScript* boat = Boat();
       engine::GameObject* button = boat ? boat->ShouFan.Get() : nullptr;
       if (!button) {
-        engine::Log::Errorf("AiJiLeave8 \"{}\": the boat has no ShouFan; the sail cannot be furled", later.Name());
+        engine::Log::Errorf("AiJiLeave8 \"{}\": the boat has no ShouFan; the sail cannot be furled", Name());
         return;
       }
-      engine::Ref<AiJiLeave8> self(&later);
+      engine::Ref<AiJiLeave8> self(this);
       engine::UIEventListener::Get(button)->onClick.Set([self](engine::GameObject*) {
         if (AiJiLeave8* stage = self.Get()) stage->OnSailTapped();
       });
@@ -89,13 +79,13 @@ void AiJiLeave8::EnterWind() {
 
 void AiJiLeave8::OnSailTapped() {
   ShouFan();
-  StageProtocol::HideHint(FingerClick);
+  HideHint();
 }
 
 void AiJiLeave8::ShouFan() {
   aiji::PlayOnce("sail_receipts");
   move = true;
-  DaPaoShipScript* boat = ship.Get();
+  DaPaoShipScript* boat = Boat();
   if (boat) {
     boat->system = true;
     if (engine::GameObject* button = boat->ShouFan.Get())
@@ -110,7 +100,7 @@ void AiJiLeave8::ShouFan() {
 
 void AiJiLeave8::FixedUpdate() {
   if (!move) return;
-  DaPaoShipScript* boat = ship.Get();
+  DaPaoShipScript* boat = Boat();
   engine::Transform* mark = targetPos.Get();
   if (!boat || !mark) {
     engine::Log::Error("AiJiLeave8: the boat or targetPos is gone; the sail push stops");
@@ -118,15 +108,10 @@ void AiJiLeave8::FixedUpdate() {
     return;
   }
   if (engine::Rigidbody2D* body = boat->ShipBody.Get()) body->AddForce({kSailPush, 0});
-  if (boat->GetTransform()->Position().x < mark->Position().x - kArriveWindow) return;
+  if (!TriggerEnterTargetPos::HasArrived(boat->GetTransform()->Position().x, mark->Position().x)) return;
   move = false;
   boat->SetCarState(Ship::CarState::Brake);
   StartLeave();
-}
-
-void AiJiLeave8::StartLeave() {
-  StageProtocol::Retag(TagChanges);
-  aiji::Arm(zhuanTiePaoScript.Get(), *this);
 }
 
 void AiJiLeave8::OnFireDiaoXiang() {
@@ -137,33 +122,30 @@ void AiJiLeave8::OnFireDiaoXiang() {
 }
 
 void AiJiLeave8::OnFireDiShiZhu() {
-  aiji::Later<AiJiLeave8>(this, 2, [](AiJiLeave8& s) { s.EndLeave(); });
+  After(2, [this] { EndLeave(); });
 }
 
 void AiJiLeave8::OnDiaoXiangInWater() {
-  aiji::Later<AiJiLeave8>(this, 0.5f, [](AiJiLeave8& s) {
-    aiji::SetActive(s.ShuiDiPengZhuang.Get(), false);
-    s.EndLeave();
+  After(0.5f, [this] {
+    aiji::SetActive(ShuiDiPengZhuang.Get(), false);
+    EndLeave();
   });
 }
 
-void AiJiLeave8::EndLeave() {
-  if (!end_.First(*this)) return;
+AiJiLeave8::AiJiLeave8() { timing.removeAfter = 5; }
+
+void AiJiLeave8::OnEnd() {
   CancelInvoke("Audio_feng");
-  aiji::Disarm(zhuanTiePaoScript.Get());
   if (engine::SkeletonAnimation* feng = skeletonAnimation_feng.Get()) feng->GetGameObject()->SetActive(false);
   if (engine::AreaEffector2D* wind = AreaEffector.Get()) wind->GetGameObject()->SetActive(false);
   aiji::SetActive(ShuiDiPengZhuang.Get(), false);
-  DaPaoShipScript* boat = ship.Get();
+  DaPaoShipScript* boat = Boat();
   if (boat) boat->system = false;
   SetWakesPaused(false);
   if (engine::SkeletonAnimation* sail = Sail(boat)) {
     sail->SetAnimation(0, "chuanfan1_zhankai", false);
     sail->AddAnimation(0, "chuanfan_zhankai_idle", false, 0.5f);
   }
-  aiji::Cheer(captainScript.Get());
-  aiji::Later<AiJiLeave8>(this, 1, [](AiJiLeave8& s) { aiji::HandBack(s.followPlayerHelp.Get(), s.ship.Get()); });
-  StageProtocol::RemoveAfter(this, 5);
 }
 
 ENGINE_REGISTER_COMPONENT(AiJiLeave8)

@@ -22,15 +22,11 @@ class Transform;
 
 namespace game {
 
-class CaptainScript;
-class DaPaoShipScript;
-class FollowPlayerHelp;
-class ZhuanTiePaoScript;
 class ShenAudioScript;
 class ShuiHuaScript;
 
-class AiJiLeave8 : public engine::Behaviour {
-  ENGINE_COMPONENT(AiJiLeave8, engine::Behaviour)
+class AiJiLeave8 : public AiJiStage {
+  ENGINE_COMPONENT(AiJiLeave8, AiJiStage)
  public:
   static void Reflect(engine::TypeBuilder<AiJiLeave8>& t);
 
@@ -38,26 +34,16 @@ class AiJiLeave8 : public engine::Behaviour {
   static constexpr float kSailPush = 50;
   // Wind on the furled sail.
   static constexpr float kFurledWind = -70;
-  // Arrived at or past the mark less this, as the stage triggers do.
-  static constexpr float kArriveWindow = 0.3f;
-
+  AiJiLeave8();
   void EnterWind();
   void ShouFan();
-  void StartLeave();
   void OnFireDiaoXiang();
   void OnFireDiShiZhu();
   void OnDiaoXiangInWater();
-  void EndLeave();
   void FixedUpdate() override;
   // One gust of wind (a named repeating call).
   void Audio_feng();
-  bool Ended() const { return end_.Ended(); }
 
-  engine::Ref<FollowPlayerHelp> followPlayerHelp;
-  engine::Ref<CaptainScript> captainScript;
-  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
-  engine::Ref<DaPaoShipScript> ship;
-  std::vector<engine::Ref<engine::GameObject>> TagChanges;
   engine::Ref<ShenAudioScript> shenAudioScript;
   engine::Ref<engine::GameObject> ShuiDiPengZhuang;
   engine::Ref<engine::GameObject> Feng_obj;
@@ -66,14 +52,15 @@ class AiJiLeave8 : public engine::Behaviour {
   std::vector<engine::Ref<ShuiHuaScript>> shuiHuaScripts;
   bool move = false;
   engine::Ref<engine::Transform> targetPos;
-  engine::Ref<engine::GameObject> FingerClick;
   engine::Ref<engine::ParticleSystem> LiZi1;
   engine::Ref<engine::ParticleSystem> LiZi2;
+
+ protected:
+  void OnEnd() override;
 
  private:
   void SetWakesPaused(bool paused);
   void OnSailTapped();
-  aiji::EndOnce end_;
 };
 
 }  // namespace game

@@ -1,42 +1,21 @@
 #include "worlds/aiji/AiJiStage.h"
 
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "gameplay/cannons/ZhuanTiePaoScript.h"
-#include "gameplay/captain/CaptainScript.h"
-#include "gameplay/ship/Ship.h"
-#include "worlds/frame/StageProtocol.h"
+#include "gameplay/ship/DaPaoShipScript.h"
 
-namespace game::aiji {
+namespace game {
 
-void Arm(ZhuanTiePaoScript* cannon, const engine::Component& stage) {
-  if (cannon) cannon->AddFingerHandlers();
-  else engine::Log::Errorf("{}: zhuanTiePaoScript is not set; the stage cannot be played", stage.Name());
+void AiJiStage::Reflect(engine::TypeBuilder<AiJiStage>& t) { t.Field("zhuanTiePaoScript", &AiJiStage::zhuanTiePaoScript); }
+
+AiJiStage::AiJiStage() {
+  timing.retag = true;
+  timing.inertia = false;
 }
 
-void Disarm(ZhuanTiePaoScript* cannon) {
-  if (cannon) cannon->RemoveFingerHandlers();
-}
+BoatTool* AiJiStage::Tool() const { return zhuanTiePaoScript.Get(); }
 
-void Cheer(CaptainScript* captain) {
-  if (captain) captain->Cheer();
-}
+DaPaoShipScript* AiJiStage::Boat() const { return dynamic_cast<DaPaoShipScript*>(ship.Get()); }
 
-void HandBack(FollowPlayerHelp* framing, Ship* ship) {
-  StageProtocol::SailingFraming(framing);
-  StageProtocol::HandBack(ship, false);
-}
+ENGINE_REGISTER_COMPONENT(AiJiStage)
 
-bool EndOnce::First(const engine::Component& stage) {
-  if (ended_) {
-    engine::Log::Infof("{}: EndLeave again; the stage has ended already", stage.Name());
-    return false;
-  }
-  ended_ = true;
-  return true;
-}
-
-}  // namespace game::aiji
+}  // namespace game

@@ -1,39 +1,28 @@
-// The steps every Egypt stage shares: retag, arm and disarm the cannon, cheer, hand back, end once.
+// What every Egypt stage shares on top of Stage: the rotating iron cannon under its scene name
+// "zhuanTiePaoScript", and the world's habits: the stage's targets are retagged, the cannon is armed
+// at once, and the hand-back (1 s after the end) never sets the boat's drive to Inertia.
 #pragma once
-#include <vector>
-
 #include "engine/core/Object.h"
-
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
+#include "worlds/frame/Stage.h"
 
 namespace game {
-class CaptainScript;
-class FollowPlayerHelp;
-class Ship;
+
+class DaPaoShipScript;
 class ZhuanTiePaoScript;
-}  // namespace game
 
-namespace game::aiji {
-
-void Arm(ZhuanTiePaoScript* cannon, const engine::Component& stage);
-void Disarm(ZhuanTiePaoScript* cannon);
-void Cheer(CaptainScript* captain);
-// Camera back to its sailing framing, then the boat back to the player (Egypt never sets Inertia).
-void HandBack(FollowPlayerHelp* framing, Ship* ship);
-
-// A stage ends once: a goal method that arrives again (a second splash, the other goal) must not
-// hand the boat back a second time while it is already in the next stage.
-class EndOnce {
+class AiJiStage : public Stage {
+  ENGINE_COMPONENT(AiJiStage, Stage)
  public:
-  // True the first time; later calls log at the lowest level and return false.
-  bool First(const engine::Component& stage);
-  bool Ended() const { return ended_; }
+  static void Reflect(engine::TypeBuilder<AiJiStage>& t);
 
- private:
-  bool ended_ = false;
+  AiJiStage();
+
+  engine::Ref<ZhuanTiePaoScript> zhuanTiePaoScript;
+
+ protected:
+  BoatTool* Tool() const override;
+  // The Egypt boat (its sail, its sail button); null when `ship` is not one.
+  DaPaoShipScript* Boat() const;
 };
 
-}  // namespace game::aiji
+}  // namespace game

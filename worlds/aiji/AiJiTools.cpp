@@ -4,21 +4,11 @@
 #include "core/MgrAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game::aiji {
-
-void PlayVariant(const std::string& name, int lo, int hi) {
-  if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio(name + std::to_string(engine::Random::Range(lo, hi)), 1);
-}
-
-void PlayOneShotVariant(const std::string& name, int lo, int hi) {
-  if (MgrAudio* audio = App::GetMgrAudio())
-    audio->PlayOneShot(name + std::to_string(engine::Random::Range(lo, hi)), 1, 1, false);
-}
 
 void PlayOnce(const std::string& name) {
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio(name, 1);

@@ -30,10 +30,10 @@ void GouShenScript::StartFireLoop() {
     if (!gouShenFire) engine::Log::Errorf("GouShenScript: the template \"fire\" has no TaiYangShenFire");
   }
   if (TaiYangShenFire* f = gouShenFire.Get()) f->Appear();
-  aiji::Later<GouShenScript>(this, kLaunchAfter, [](GouShenScript& g) {
-    if (TaiYangShenFire* f = g.gouShenFire.Get()) f->Launch();
-    aiji::Later<GouShenScript>(&g, kNextAfterLaunch, [](GouShenScript& again) {
-      if (!again.death) again.StartFireLoop();
+  After(kLaunchAfter, [this] {
+    if (TaiYangShenFire* f = gouShenFire.Get()) f->Launch();
+    After(kNextAfterLaunch, [this] {
+      if (!death) StartFireLoop();
     });
   });
 }

@@ -19,8 +19,8 @@ void HeShenScript::Reflect(engine::TypeBuilder<HeShenScript>& t) {
 void HeShenScript::StartGlowLoop() {
   if (engine::SkeletonAnimation* anim = skeletonAnimiaton_left.Get()) anim->SetAnimation(0, "faguang", false);
   aiji::PlayOnce("statue_red");
-  aiji::Later<HeShenScript>(this, kGlowEvery, [](HeShenScript& h) {
-    if (!h.death) h.StartGlowLoop();
+  After(kGlowEvery, [this] {
+    if (!death) StartGlowLoop();
   });
 }
 

@@ -16,8 +16,8 @@ void HeShenScript2::Reflect(engine::TypeBuilder<HeShenScript2>& t) {
 void HeShenScript2::StartGlowLoop() {
   if (engine::SkeletonAnimation* anim = skeletonAnimiaton_left.Get()) anim->SetAnimation(0, "faguang", false);
   aiji::PlayOnce("statue_red");
-  aiji::Later<HeShenScript2>(this, kGlowEvery, [](HeShenScript2& h) {
-    if (!h.death) h.StartGlowLoop();
+  After(kGlowEvery, [this] {
+    if (!death) StartGlowLoop();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "gameplay/water/WaterSurface.h"
+#include "core/SoundVariant.h"
 #include "worlds/aiji/AiJiTools.h"
 
 namespace game {
@@ -18,20 +19,20 @@ void ShuiXiaPengZhuangAiJi::Reflect(engine::TypeBuilder<ShuiXiaPengZhuangAiJi>& 
 }
 
 void ShuiXiaPengZhuangAiJi::Awake() {
-  aiji::Later<ShuiXiaPengZhuangAiJi>(this, kDealAfter, [](ShuiXiaPengZhuangAiJi& s) { s.deal = true; });
+  After(kDealAfter, [this] { deal = true; });
 }
 
 void ShuiXiaPengZhuangAiJi::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;
   engine::Vector3 p = other->GetTransform()->Position();
   if (other->CompareTag(GameTags::PaoDan)) {
-    aiji::PlayVariant("statue_fall_water", 1, 2);
+    aiji::PlayOnce(SoundVariant("statue_fall_water", 1, 2));
     SplashAt(p);
     return;
   }
   if (deal && (other->CompareTag(GameTags::hitobj2) || other->CompareTag(GameTags::DiaoXiang))) {
     SplashAt(p);
-    aiji::PlayVariant("laser_cannon_fall_water", 1, 3);
+    aiji::PlayOnce(SoundVariant("laser_cannon_fall_water", 1, 3));
   }
 }
 

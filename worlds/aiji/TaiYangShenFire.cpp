@@ -85,7 +85,7 @@ void TaiYangShenFire::OnTriggerEnter2D(engine::Collider2D* other) {
   if (boat)
     if (engine::Rigidbody2D* body = boat->ShipBody.Get()) body->AddForce({0, kHitImpulseY}, engine::ForceMode2D::Impulse);
   if (engine::CircleCollider2D* c = m_circleCollider2D.Get()) c->SetEnabled(false);
-  aiji::Later<TaiYangShenFire>(this, 1, [](TaiYangShenFire& f) { f.BackToPool(); });
+  After(1, [this] { BackToPool(); });
 }
 
 void TaiYangShenFire::BackToPool() {

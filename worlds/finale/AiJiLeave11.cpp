@@ -1,7 +1,6 @@
 #include "worlds/finale/AiJiLeave11.h"
 
 #include "gameplay/camera/FollowPlayer.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -27,9 +26,9 @@ void AiJiLeave11::OnSetCmaera() { ChestFraming(followPlayer.Get()); }
 void AiJiLeave11::EndLeave() {
   if (!FirstArrival()) return;
   SetChestState(BaoXiangState::Idle);
-  StageProtocol::After(this, kJumpAfter, &AiJiLeave11::JumpChest);
+  After(kJumpAfter, [this] { JumpChest(); });
   RegisterTap();
-  StageProtocol::After(this, kOpenAfter, &AiJiLeave11::AutoOpenChest);
+  After(kOpenAfter, [this] { AutoOpenChest(); });
 }
 
 ENGINE_REGISTER_COMPONENT(AiJiLeave11)

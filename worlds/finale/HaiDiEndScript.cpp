@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -38,7 +37,7 @@ void HaiDiEndScript::StartAppear() {
 engine::Routine HaiDiEndScript::AppearRoutine() {
   if (engine::SkeletonAnimation* column = skeletonAnimation_BaoXiangChuXian.Get()) column->SetAnimation(0, "yanshi", false);
   PlayOnce("light_column_appear");
-  StageProtocol::After(this, kChestSoundAfter, [] { PlayOnce("treasure_box_appear"); });
+  After(kChestSoundAfter, [] { PlayOnce("treasure_box_appear"); });
   co_await engine::WaitForSeconds(kChestAfter);
   if (engine::GameObject* chest = ChestObject()) chest->SetActive(true);
   else engine::Log::Errorf("HaiDiEndScript \"{}\": skeletonAnimation_BaoXiang1 is not set; no chest appears", Name());

@@ -7,6 +7,7 @@
 // once: the last stage's goal may call it again.
 #pragma once
 #include "engine/core/Object.h"
+#include "gameplay/steering/TriggerEnterTargetPos.h"
 #include "worlds/finale/TreasureChestFinale.h"
 
 namespace engine {
@@ -24,9 +25,9 @@ class SailingChestFinale : public TreasureChestFinale {
  public:
   static void Reflect(engine::TypeBuilder<SailingChestFinale>& t);
 
-  static constexpr float kArriveWindow = 0.3f;
   static constexpr float kPushForce = 100;
-  static bool HasArrived(float boatX, float markX) { return boatX >= markX - kArriveWindow; }
+  // The stage triggers' arrival rule.
+  static bool HasArrived(float boatX, float markX) { return TriggerEnterTargetPos::HasArrived(boatX, markX); }
 
   void StartLeave();
   bool Started() const { return started_; }

@@ -9,7 +9,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UIEventListener.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/frame/WinSceneScript.h"
 
 namespace game {
@@ -44,21 +43,20 @@ void TreasureChestFinale::SetChestState(BaoXiangState s) {
   switch (s) {
     case S::Idle:
       Play("5_idle", true);
-      if (t.idle > 0) StageProtocol::After(this, t.idle, &TreasureChestFinale::OnIdleTimeout);
+      if (t.idle > 0) After(t.idle, [this] { OnIdleTimeout(); });
       break;
     case S::Tiao:
       Play("4_tiao", false);
-      StageProtocol::After(this, t.tiao, &TreasureChestFinale::OnTiaoTimeout);
+      After(t.tiao, [this] { OnTiaoTimeout(); });
       break;
     case S::Open: {
       FadeOutSparkle();
       if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio(t.openSound, false, 1, 1, nullptr, false);
       Play("1_kaishi", false);
-      engine::Ref<TreasureChestFinale> self(this);
       std::string closing = t.closing;
-      StageProtocol::After(this, t.a, [self] { self->Play("2_chixu", false); });
-      StageProtocol::After(this, t.a + t.b, [self, closing] { self->Play(closing.c_str(), false); });
-      StageProtocol::After(this, t.a + t.b + t.c, &TreasureChestFinale::FinishChest);
+      After(t.a, [this] { Play("2_chixu", false); });
+      After(t.a + t.b, [this, closing] { Play(closing.c_str(), false); });
+      After(t.a + t.b + t.c, [this] { FinishChest(); });
       break;
     }
     case S::End:
@@ -94,7 +92,7 @@ bool TreasureChestFinale::FirstArrival() {
 void TreasureChestFinale::StartChest(float autoOpenAfter) {
   SetChestState(S::Idle);
   RegisterTap();
-  StageProtocol::After(this, autoOpenAfter, &TreasureChestFinale::AutoOpenChest);
+  After(autoOpenAfter, [this] { AutoOpenChest(); });
 }
 
 void TreasureChestFinale::RegisterTap() {

@@ -2,38 +2,40 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "gameplay/camera/FollowPlayerHelp.h"
-#include "gameplay/captain/CaptainScript.h"
-#include "gameplay/ship/Ship.h"
 #include "worlds/finale/SailingChestFinale.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
 void FrameTestLeave::Reflect(engine::TypeBuilder<FrameTestLeave>& t) {
-  t.Field("ship", &FrameTestLeave::ship)
-      .Field("captainScript", &FrameTestLeave::captainScript)
-      .Field("followPlayerHelp", &FrameTestLeave::followPlayerHelp)
-      .Field("FingerClick", &FrameTestLeave::FingerClick)
-      .Field("TagChanges", &FrameTestLeave::TagChanges)
-      .Field("AnNiu", &FrameTestLeave::AnNiu)
+  t.Field("AnNiu", &FrameTestLeave::AnNiu)
       .Field("finale", &FrameTestLeave::finale)
-      .Method("StartLeave", &FrameTestLeave::StartLeave)
-      .Method("EndLeave", &FrameTestLeave::EndLeave)
       .Method("OpenAnNiu", &FrameTestLeave::OpenAnNiu)
       .Method("CloseFinger", &FrameTestLeave::CloseFinger);
 }
 
-void FrameTestLeave::StartLeave() {
-  if (started_) return;
-  started_ = true;
-  StageProtocol::Retag(TagChanges);
-  StageProtocol::ShowHint(FingerClick);
-  StageProtocol::After(this, kArmAfter, &FrameTestLeave::Arm);
+FrameTestLeave::FrameTestLeave() {
+  timing.retag = true;
+  // No tool: the stage's button is what it arms.
+  timing.armTool = false;
+  timing.cameraAfter = -1;
+  timing.handBackAfter = kBackAfter;
+  timing.removeAfter = kRemoveAfter;
+  // The last stage keeps the boat: the finale takes it to the chest.
+  Stage::finale = [this] {
+    if (SailingChestFinale* last = finale.Get()) {
+      last->StartLeave();
+      return;
+    }
+    SailingFraming();
+    HandBack();
+  };
 }
 
-void FrameTestLeave::Arm() {
-  if (!ended_) SetButtonActive(true);
+void FrameTestLeave::StartLeave() {
+  if (!Begin()) return;
+  After(kArmAfter, [this] {
+    if (!Ended()) SetButtonActive(true);
+  });
 }
 
 void FrameTestLeave::OpenAnNiu() {
@@ -41,28 +43,9 @@ void FrameTestLeave::OpenAnNiu() {
   EndLeave();
 }
 
-void FrameTestLeave::CloseFinger() { StageProtocol::HideHint(FingerClick); }
+void FrameTestLeave::CloseFinger() { HideHint(); }
 
-void FrameTestLeave::EndLeave() {
-  // Goal events may repeat; the stage ends once.
-  if (ended_) return;
-  ended_ = true;
-  SetButtonActive(false);
-  CloseFinger();
-  if (CaptainScript* captain = captainScript.Get()) captain->Cheer();
-  StageProtocol::After(this, kBackAfter, &FrameTestLeave::BackToSailing);
-  StageProtocol::RemoveAfter(this, kRemoveAfter);
-}
-
-void FrameTestLeave::BackToSailing() {
-  // The last stage keeps the boat: the finale takes it to the chest.
-  if (SailingChestFinale* last = finale.Get()) {
-    last->StartLeave();
-    return;
-  }
-  StageProtocol::SailingFraming(followPlayerHelp.Get());
-  StageProtocol::HandBack(ship.Get(), true);
-}
+void FrameTestLeave::OnEnd() { SetButtonActive(false); }
 
 void FrameTestLeave::SetButtonActive(bool on) {
   engine::GameObject* button = AnNiu.Get();

@@ -45,6 +45,7 @@ bool Stage::End() {
     return false;
   }
   ended_ = true;
+  OnEnd();
   HideHint();
   if (timing.disarmAtEnd) DisarmTool();
   if (timing.cheerAtEnd) Cheer();

@@ -83,6 +83,8 @@ class Stage : public engine::Behaviour {
   virtual BoatTool* Tool() const { return nullptr; }
   // Runs right after the tool was armed (the stage's enemies start here, for instance).
   virtual void OnArmed() {}
+  // Runs once when the stage ends, before End()'s common steps (the stage's own end steps go here).
+  virtual void OnEnd() {}
   // Set by a world's last stage: End() runs it `handBackAfter` later instead of handing the boat back.
   std::function<void()> finale;
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ engine::Routine WinSceneHelp::VictoryRoutine() {
   }
   mascot->SetAnimation(0, "shengli", false);
   mascot->SetTimeScale(1);
-  StageProtocol::After(this, kCheerLength, &WinSceneHelp::PlayIdle);
+  After(kCheerLength, [this] { PlayIdle(); });
 }
 
 void WinSceneHelp::PlayIdle() {

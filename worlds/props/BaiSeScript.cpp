@@ -1,8 +1,8 @@
 #include "worlds/props/BaiSeScript.h"
 
+#include "core/SoundVariant.h"
 #include "engine/physics/Collision2D.h"
 #include "gameplay/relays/Collider2DEvent.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/props/PropSounds.h"
 
 namespace game {
@@ -17,8 +17,8 @@ void BaiSeScript::OnHit(engine::GameObject*, const engine::Collision2D& c) {
   if (busy) return;
   busy = true;
   if (props::Tagged(c.Collider(), "JiGuangPao") || props::Tagged(c.Collider(), "hitobj"))
-    props::Play(props::Variant("white_hit_small", 1, 2));
-  StageProtocol::After(this, kDeafFor, &BaiSeScript::ClearBusy);
+    props::Play(SoundVariant("white_hit_small", 1, 3));
+  After(kDeafFor, [this] { ClearBusy(); });
 }
 
 ENGINE_REGISTER_COMPONENT(BaiSeScript)

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "gameplay/relays/VisibleEvent.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -40,13 +39,13 @@ void BeiJingNiaoItemScript::Launch(BirdDirection direction) {
     t->SetPosition({left - kOutside, y, 0});
     t->SetLocalScale({1, 1, 1});
     t->SetEulerAngles({0, 0, static_cast<float>(engine::Random::Range(-5, 5))});
-    StageProtocol::After(this, static_cast<float>(engine::Random::Range(2, 6)), &BeiJingNiaoItemScript::TiltUp);
+    After(static_cast<float>(engine::Random::Range(2, 6)), [this] { TiltUp(); });
   } else {
     float right = cam->ScreenToWorldPoint({static_cast<float>(cam->PixelWidth()), 0, kPlaneDepth}).x;
     t->SetPosition({right + kOutside, y, 0});
     t->SetLocalScale({-1, 1, 1});
     t->SetEulerAngles({0, 0, static_cast<float>(engine::Random::Range(-4, 6))});
-    StageProtocol::After(this, static_cast<float>(engine::Random::Range(2, 6)), &BeiJingNiaoItemScript::TiltDown);
+    After(static_cast<float>(engine::Random::Range(2, 6)), [this] { TiltDown(); });
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/props/BeiJingNiaoItemScript.h"
 
 namespace game {
@@ -28,26 +27,27 @@ void BeiJingNiaoScript::LaunchFlock() {
   if (engine::Random::Range(1, 3) == 1) {
     Show(first);
     if (first) first->Launch(RandomSide());
-    StageProtocol::After(this, kGap, &BeiJingNiaoScript::LaunchSecond);
+    After(kGap, [this] { LaunchSecond(); });
   } else {
     Show(first);
     if (first) first->Launch(BD::Left);
-    StageProtocol::After(this, kGap, &BeiJingNiaoScript::LaunchPair);
+    After(kGap, [this] { LaunchPair(); });
   }
 }
 
 void BeiJingNiaoScript::LaunchSecond() {
   BeiJingNiaoItemScript* bird = Niao2.Get();
   if (!bird) return;
-  bird->Launch(RandomSide());
+  // Shown first: the launch starts the bird's own timed tilt, which needs it active.
   Show(bird);
+  bird->Launch(RandomSide());
 }
 
 void BeiJingNiaoScript::LaunchPair() {
   BeiJingNiaoItemScript* bird = Niao2.Get();
   Show(bird);
   if (bird) bird->Launch(BD::Right);
-  StageProtocol::After(this, kGap, &BeiJingNiaoScript::LaunchThird);
+  After(kGap, [this] { LaunchThird(); });
 }
 
 void BeiJingNiaoScript::LaunchThird() {

@@ -1,5 +1,6 @@
 #include "worlds/props/DiaoXiangLuoShuiScript.h"
 
+#include "core/SoundVariant.h"
 #include "worlds/props/PropSounds.h"
 
 namespace game {
@@ -8,7 +9,7 @@ void DiaoXiangLuoShuiScript::Reflect(engine::TypeBuilder<DiaoXiangLuoShuiScript>
   t.Method("PlayFallSound", &DiaoXiangLuoShuiScript::PlayFallSound);
 }
 
-void DiaoXiangLuoShuiScript::PlayFallSound() { props::PlayOneShot(props::Variant("stone_fall_column", 1, 2)); }
+void DiaoXiangLuoShuiScript::PlayFallSound() { props::PlayOneShot(SoundVariant("stone_fall_column", 1, 3)); }
 
 ENGINE_REGISTER_COMPONENT(DiaoXiangLuoShuiScript)
 

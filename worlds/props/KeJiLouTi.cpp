@@ -1,7 +1,6 @@
 #include "worlds/props/KeJiLouTi.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -16,10 +15,10 @@ void KeJiLouTi::SetState(StairState s) {
   engine::SkeletonAnimation* anim = skeletonAnimation.Get();
   if (s == St::Animation1) {
     if (anim) anim->SetAnimation(0, "first", false);
-    StageProtocol::After(this, kFirstLength, &KeJiLouTi::ToSecond);
+    After(kFirstLength, [this] { ToSecond(); });
   } else if (s == St::Animation2) {
     if (anim) anim->SetAnimation(0, "second", false);
-    StageProtocol::After(this, kSecondLength, &KeJiLouTi::ToFirst);
+    After(kSecondLength, [this] { ToFirst(); });
   }
   m_louTiState = s;
 }

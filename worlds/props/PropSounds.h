@@ -13,8 +13,6 @@ namespace game::props {
 void Play(const std::string& clip);
 // MgrAudio.PlayOneShot of the clip, volume 1, pitch 1.
 void PlayOneShot(const std::string& clip);
-// The clip name followed by a random whole number from `from` to `to`, both included.
-std::string Variant(const std::string& clip, int from, int to);
 // Whether the other collider's object carries the tag; false for none.
 bool Tagged(const engine::Collider2D* other, std::string_view tag);
 

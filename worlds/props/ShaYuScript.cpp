@@ -3,7 +3,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "gameplay/relays/VisibleEvent.h"
-#include "worlds/frame/StageProtocol.h"
 
 namespace game {
 
@@ -25,10 +24,10 @@ void ShaYuScript::SetState(SharkState s) {
   engine::SkeletonAnimation* anim = skeletonAnimation.Get();
   if (s == SS::Idle) {
     if (anim) anim->SetAnimation(0, "idle", true);
-    StageProtocol::After(this, static_cast<float>(engine::Random::Range(3, 6)), &ShaYuScript::Blink);
+    After(static_cast<float>(engine::Random::Range(3, 6)), [this] { Blink(); });
   } else if (s == SS::ZhaYan) {
     if (anim) anim->SetAnimation(0, "idle2", false);
-    StageProtocol::After(this, kBlinkLength, &ShaYuScript::EndBlink);
+    After(kBlinkLength, [this] { EndBlink(); });
   }
   m_eYuState = s;
 }

@@ -1,5 +1,6 @@
 #include "worlds/props/ShiRenHuaScript.h"
 
+#include "core/SoundVariant.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/relays/Collider2DEvent.h"
 #include "gameplay/relays/VisibleEvent.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/props/PropSounds.h"
 
 namespace game {
@@ -59,10 +59,10 @@ void ShiRenHuaScript::SetState(FlowerState s) {
       break;
     case FS::Yao:
       if (anim) anim->SetAnimation(0, "yao", false);
-      props::PlayOneShot(props::Variant("cannibal_flower_bite", 1, 2));
+      props::PlayOneShot(SoundVariant("cannibal_flower_bite", 1, 3));
       if (engine::Rigidbody2D* body = m_rigidbody2D.Get())
         body->AddForce({static_cast<float>(engine::Random::Range(-1, 1)), 3}, engine::ForceMode2D::Impulse);
-      StageProtocol::After(this, kBiteLength, &ShiRenHuaScript::BackToActive);
+      After(kBiteLength, [this] { BackToActive(); });
       break;
     case FS::None:
       break;

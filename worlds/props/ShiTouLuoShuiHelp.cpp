@@ -1,5 +1,6 @@
 #include "worlds/props/ShiTouLuoShuiHelp.h"
 
+#include "core/SoundVariant.h"
 #include "core/SceneObjectPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,7 +29,7 @@ void ShiTouLuoShuiHelp::OnEnter(engine::GameObject*, engine::Collider2D* other) 
     props::Play("stone_fall_water");
   } else if (props::Tagged(other, "hitobj2") || props::Tagged(other, "DiaoXiang")) {
     Splash(at);
-    props::Play(props::Variant("laser_cannon_fall_water", 1, 2));
+    props::Play(SoundVariant("laser_cannon_fall_water", 1, 3));
   } else if (props::Tagged(other, "PaoDan")) {
     props::Play("statue_fall_water1");
     Splash(at);

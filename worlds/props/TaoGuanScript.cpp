@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/relays/Collider2DEvent.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/props/PropSounds.h"
 
 namespace game {
@@ -26,7 +25,7 @@ void TaoGuanScript::Awake() {
 void TaoGuanScript::OnHit(engine::GameObject*, const engine::Collision2D& c) {
   if (deal || !props::Tagged(c.Collider(), "Ship")) return;
   deal = true;
-  StageProtocol::After(this, kBreakAfter, &TaoGuanScript::Break);
+  After(kBreakAfter, [this] { Break(); });
 }
 
 void TaoGuanScript::Break() {

@@ -5,7 +5,6 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/relays/Collider2DEvent.h"
-#include "worlds/frame/StageProtocol.h"
 #include "worlds/props/PropSounds.h"
 
 namespace game {
@@ -30,7 +29,7 @@ void ZhuZiScript::Update() {
   if (!body || std::fabs(body->Velocity().y) <= kFastFall) return;
   deal = false;
   reDeal = false;
-  StageProtocol::After(this, kReArmAfter, &ZhuZiScript::ReArm);
+  After(kReArmAfter, [this] { ReArm(); });
 }
 
 ENGINE_REGISTER_COMPONENT(ZhuZiScript)

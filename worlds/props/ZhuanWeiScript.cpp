@@ -1,5 +1,6 @@
 #include "worlds/props/ZhuanWeiScript.h"
 
+#include "core/SoundVariant.h"
 #include <cmath>
 
 #include "engine/physics/Rigidbody2D.h"
@@ -22,8 +23,8 @@ void ZhuanWeiScript::Update() {
 
 void ZhuanWeiScript::SetState(SpinState s) {
   if (s == m_zhuanState) return;
-  if (s == SpinState::left) props::Play(props::Variant("metal_creak_left", 1, 2));
-  if (s == SpinState::right) props::Play(props::Variant("metal_creak_right", 1, 2));
+  if (s == SpinState::left) props::Play(SoundVariant("metal_creak_left", 1, 3));
+  if (s == SpinState::right) props::Play(SoundVariant("metal_creak_right", 1, 3));
   m_zhuanState = s;
 }
 

@@ -93,23 +93,15 @@ void ZhuaShouScript::Reflect(engine::TypeBuilder<ZhuaShouScript>& t) {
 void ZhuaShouScript::StratZhua() { AddFingerHandlers(); }
 
 void ZhuaShouScript::AddFingerHandlers() {
-  FingerInputManager* hub = fingerInputManager.Get();
-  if (!hub) {
-    engine::Log::Warningf("ZhuaShouScript \"{}\": fingerInputManager is not set; free shots stay off", Name());
-    return;
-  }
+  // Subscribed once however often the stages and scene events arm it.
   if (subscribed_) return;
-  subscribed_ = true;
-  hub->M_FingerDownEven.Add(this, &ZhuaShouScript::HandleFingerDown);
-  hub->M_FingerUpEven.Add(this, &ZhuaShouScript::HandleFingerUp);
+  subscribed_ = FingerInputManager::Subscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown,
+                                              &ZhuaShouScript::HandleFingerUp, "free shots stay off");
 }
 
 void ZhuaShouScript::RemoveFingerHandlers() {
   subscribed_ = false;
-  if (FingerInputManager* hub = fingerInputManager.Get()) {
-    hub->M_FingerDownEven.Remove(this, &ZhuaShouScript::HandleFingerDown);
-    hub->M_FingerUpEven.Remove(this, &ZhuaShouScript::HandleFingerUp);
-  }
+  FingerInputManager::Unsubscribe(fingerInputManager.Get(), this, &ZhuaShouScript::HandleFingerDown, &ZhuaShouScript::HandleFingerUp);
 }
 
 void ZhuaShouScript::HandleFingerDown(const engine::FingerEvent& finger) {

@@ -120,8 +120,11 @@ TEST_F(EndOnceTest, AStageEndsOnceHoweverOftenItsGoalsArriveAndHandsTheBoatBackO
     StepGame(1.1);
     EXPECT_TRUE(c.ended(stage));
     EXPECT_TRUE(log_->Contains("EndLeave again")) << "the repeat is logged";
-    for (const auto& l : log_->Lines())
-      if (l.message.find("EndLeave again") != std::string::npos) EXPECT_EQ(l.type, engine::LogType::Log);
+    for (const auto& l : log_->Lines()) {
+      if (l.message.find("EndLeave again") != std::string::npos) {
+        EXPECT_EQ(l.type, engine::LogType::Log);
+      }
+    }
     EXPECT_EQ(cannon_->GetGunState(), GunState::None) << "disarmed";
     EXPECT_TRUE(ship_->IsUserControl()) << "handed back a second after the end";
     // The boat sails into the next stage, which takes it: no second hand-back may come.
@@ -216,10 +219,15 @@ class WindTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    stage_ = Stage<AiJiLeave8>("AiJiLeave8");
     mark_ = GameObject::Create("Mark");
     mark_->GetTransform()->SetPosition({10, 7.19f, 0});
-    stage_->targetPos = mark_->GetTransform();
+    stage_ = NewStage();
+  }
+  // A fresh wind stage (a stage starts once) aimed at the mark.
+  AiJiLeave8* NewStage() {
+    AiJiLeave8* s = Stage<AiJiLeave8>("AiJiLeave8");
+    s->targetPos = mark_->GetTransform();
+    return s;
   }
   static bool Gusting() { return Playing({"radial_big1", "radial_big2", "radial_big3"}); }
   AiJiLeave8* stage_ = nullptr;
@@ -235,6 +243,11 @@ TEST_F(WindTest, TheFurledBoatArrivesAtOrPastTheMarkLessThreeTenths) {
   const Case cases[] = {{"half a unit short", 9.5f, false}, {"just inside the window", 9.71f, true}, {"past the mark", 12, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (&c != &cases[0]) {
+      engine::Destroy(stage_->GetGameObject());
+      stage_ = NewStage();
+      Step();  // the new stage starts
+    }
     ship_->ShipBody->SetPosition({c.boatX, 7.19f});
     ship_->ShipBody->SetVelocity({0, 0});
     ship_->GetTransform()->SetPosition({c.boatX, 7.19f, 0});
@@ -242,11 +255,13 @@ TEST_F(WindTest, TheFurledBoatArrivesAtOrPastTheMarkLessThreeTenths) {
     stage_->ShouFan();
     Step(2);
     EXPECT_EQ(!stage_->move, c.arrivesAtOnce);
-    if (!c.arrivesAtOnce) ASSERT_TRUE(StepUntil([&] { return !stage_->move; }, 3)) << "the push brings it there";
+    if (!c.arrivesAtOnce) {
+      ASSERT_TRUE(StepUntil([&] { return !stage_->move; }, 3)) << "the push brings it there";
+    }
     EXPECT_GE(ship_->GetTransform()->Position().x, 10 - 0.3f - 0.15f);
     EXPECT_EQ(ship_->GetCarState(), CarState::Brake);
     EXPECT_EQ(cannon_->GetGunState(), GunState::Idel) << "arriving starts the stage";
-    cannon_->RemoveFingerHandlers();
+    cannon_->Disarm();
   }
 }
 

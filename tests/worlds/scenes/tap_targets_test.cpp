@@ -115,8 +115,17 @@ TEST_F(TapTargetTest, InEveryWorldTheTapTargetsTakeAFingerAndTheHintsStayOnTheir
     Step();
     for (const TapTarget& t : TapTargets()) {
       ASSERT_NE(t.collider, nullptr) << t.what << " has no collider to tap";
+      // A target that only appears later (the seabed's chest in its light column) is measured as
+      // it will be shown: on, with its collider on.
+      GameObject* go = t.collider->GetGameObject();
+      const bool wasActive = go->ActiveSelf(), wasEnabled = t.collider->Enabled();
+      go->SetActive(true);
+      t.collider->SetEnabled(true);
+      if (!wasActive || !wasEnabled) Step();
       const float distance = std::fabs(t.collider->GetTransform()->Position().z - camera->GetTransform()->Position().z);
       EXPECT_GE(PixelSize(*t.collider, PixelsPerUnit(distance, camera->FieldOfView())), kMinPixels) << t.what;
+      t.collider->SetEnabled(wasEnabled);
+      go->SetActive(wasActive);
     }
 
     // Show every hint and sail the boat about: each fingertip stays inside its target's collider.

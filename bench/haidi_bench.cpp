@@ -1,0 +1,75 @@
+// The seabed world's frame cost on the null render target during its busiest stage, the seventh:
+// the gun pushes the big gear (its field, a pulse every 0.2 s, the gear turning), the slab and its
+// tower sink, the tower's ring glows, bubbles rise, and the whole world's water, scenery and stages
+// are loaded. Compare with BM_AiJiLastStageFrame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "gameplay/emgun/DianCiPaoScript.h"
+#include "gameplay/ship/Ship.h"
+#include "worlds/haidi/HaiDiShiJieLeave7.h"
+
+namespace {
+
+engine::EngineOptions Options() {
+  engine::EngineOptions o;
+  o.dataDir = (std::filesystem::temp_directory_path() / "boat-haidi-bench").string();
+  return o;
+}
+
+void BM_HaiDiGearStageFrame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::Engine e(Options());
+  if (!e.Scenes().LoadSceneNow("game5_haidishijie")) {
+    state.SkipWithError("the game5_haidishijie scene did not load");
+    return;
+  }
+  e.RunFrames(240);  // the boat has driven in and been handed over
+  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  auto* stage = engine::FindObjectOfType<game::HaiDiShiJieLeave7>();
+  auto* gun = engine::FindObjectOfType<game::DianCiPaoScript>();
+  if (!ship || !stage || !gun) {
+    state.SkipWithError("no boat, gun or gear stage");
+    return;
+  }
+  // Put the boat just before the stage's trigger and sail in.
+  engine::Transform* trigger = stage->GetGameObject()->GetTransform()->Find("Trigger");
+  const float x = trigger ? trigger->Position().x - 4 : 200;
+  ship->ShipBody->SetPosition({x, ship->GetTransform()->Position().y});
+  ship->GetTransform()->SetPosition({x, ship->GetTransform()->Position().y, 0});
+  for (int i = 0; i < 40 && ship->IsUserControl(); ++i) {
+    float sx = engine::Camera::Main()->WorldToScreenPoint(ship->GetTransform()->Position()).x;
+    engine::Input::InjectTap({sx + 300, 300}, 0, 30);
+    e.RunFrames(30);
+  }
+  e.RunFrames(240);  // braked at the mark, armed, framed
+  if (gun->GetState() != game::DianCiPaoScript::State::Idle) {
+    state.SkipWithError("the gear stage did not start");
+    return;
+  }
+  // The slab hangs on (no gravity) so that every measured frame has the push and the turning gear.
+  if (engine::Rigidbody2D* slab = stage->rigidbody2D_Dian.Get()) slab->SetGravityScale(0);
+  engine::Camera* cam = engine::Camera::Main();
+  engine::Transform* gear = stage->GetGameObject()->GetTransform()->Find("ChiLun");
+  const engine::Vector3 g = gear ? gear->Position() : engine::Vector3{x + 12, 14, 0};
+  // The finger on the gear's picture: the gun turns up and to the right.
+  engine::Input::InjectTouch(0, engine::TouchPhase::Began, engine::Vector2(cam->WorldToScreenPoint(g)));
+  e.RunFrames(150);  // turned (up to 2 s) and pushing
+  if (!stage->Turning()) {
+    state.SkipWithError(("the gear does not turn (gun state " + std::to_string(static_cast<int>(gun->GetState())) + ", z " +
+                         std::to_string(gun->GetTransform()->EulerAngles().z) + ")").c_str());
+    return;
+  }
+  for (auto _ : state) e.Step();
+}
+BENCHMARK(BM_HaiDiGearStageFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
