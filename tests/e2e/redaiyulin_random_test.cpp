@@ -45,9 +45,10 @@ class ReDaiYuLinRandomPlay : public engine::test::EngineTest {
     return ship_ && cannon_ && finale_;
   }
 
-  PenHuoShipScript* ship_ = nullptr;
-  HuoDanPaoScript* cannon_ = nullptr;
-  ReDaiYuLinLeave9* finale_ = nullptr;
+  // Weak: the back key may take the world away within a frame.
+  engine::Ref<PenHuoShipScript> ship_;
+  engine::Ref<HuoDanPaoScript> cannon_;
+  engine::Ref<ReDaiYuLinLeave9> finale_;
   double waited_ = 0;
 };
 
@@ -65,7 +66,7 @@ TEST_F(ReDaiYuLinRandomPlay, TenThousandFramesOfRandomTouchesAndBackKeysLeaveNoE
   ASSERT_NE(level, nullptr);
 
   for (int frame = 0; frame < kFrames; ++frame) {
-    if (level->isLoading) {
+    if (level->isLoading || !ship_ || !cannon_ || !finale_) {
       // The back key (or the win) left the world: let the load run, then come back in.
       EXPECT_TRUE(level->targetScene == "title" || level->targetScene == "selectship") << level->targetScene;
       for (int i = 0; i < 600 && level->isLoading; ++i) Step();
@@ -87,7 +88,7 @@ TEST_F(ReDaiYuLinRandomPlay, TenThousandFramesOfRandomTouchesAndBackKeysLeaveNoE
         to = {ux(rng), uy(rng)};
         drag = 5 + roll(rng) % 40;
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-      } else if (r == 40 && roll(rng) < 150) {
+      } else if (r == 40) {
         engine::Input::InjectKeyPress(engine::KeyCode::Escape);
         ++backs;
       }
@@ -95,6 +96,7 @@ TEST_F(ReDaiYuLinRandomPlay, TenThousandFramesOfRandomTouchesAndBackKeysLeaveNoE
     const double before = E().Time().time;
     Step();
     const double dt = E().Time().time - before;
+    if (!ship_ || !cannon_ || !finale_) continue;  // left within this frame
     const bool wayForward = ship_->IsUserControl() || cannon_->GetGunState() != GunState::None;
     waited_ = wayForward ? 0 : waited_ + dt;
     worstWaitFrames = std::max(worstWaitFrames, static_cast<int>(waited_ * 60));
