@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,8 +21,7 @@ class NullAudioBackend : public AudioBackend {
   void Update(AudioMixer& mixer, double realSeconds, double gameSeconds) override { mixer.Advance(realSeconds, gameSeconds); }
 };
 
-// Fed from the frame loop with SDL_QueueAudio, so the mixer never runs on the audio thread and
-// needs no lock.
+// Fed with SDL_QueueAudio from the backend's feeding thread, under the mixer's lock.
 class SdlQueue : public AudioQueue {
  public:
   SdlQueue(SDL_AudioDeviceID dev, const SDL_AudioSpec& spec) : dev_(dev), spec_(spec) {}
@@ -35,22 +38,49 @@ class SdlQueue : public AudioQueue {
   SDL_AudioSpec spec_;
 };
 
+// The queue is topped up from a thread of its own every few milliseconds, so a long frame (a scene
+// load, a screenshot, a busy machine) never lets the device run dry.
 class SdlAudioBackend : public AudioBackend {
  public:
+  static constexpr auto kFeedEvery = std::chrono::milliseconds(5);
+
   SdlAudioBackend(SDL_AudioDeviceID dev, const SDL_AudioSpec& spec) : dev_(dev), queue_(dev, spec), feeder_(queue_) {}
   ~SdlAudioBackend() override {
+    {
+      const std::lock_guard lock(stopMutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
     SDL_CloseAudioDevice(dev_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   const char* Name() const override { return "sdl"; }
-  void Update(AudioMixer& mixer, double realSeconds, double /*gameSeconds*/) override {
-    feeder_.Update(mixer, realSeconds);
+  void Update(AudioMixer& mixer, double /*realSeconds*/, double /*gameSeconds*/) override {
+    // The mixer lives as long as the module that owns this backend.
+    if (!thread_.joinable()) thread_ = std::thread([this, &mixer] { Feed(mixer); });
   }
 
  private:
+  void Feed(AudioMixer& mixer) {
+    const double period = std::chrono::duration<double>(kFeedEvery).count();
+    std::unique_lock wait(stopMutex_);
+    while (!stop_) {
+      {
+        const std::lock_guard lock(AudioMixer::SharedLock());
+        feeder_.Update(mixer, period);
+      }
+      wake_.wait_for(wait, kFeedEvery, [this] { return stop_; });
+    }
+  }
+
   SDL_AudioDeviceID dev_;
   SdlQueue queue_;
   AudioFeeder feeder_;
+  std::thread thread_;
+  std::mutex stopMutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
 };
 
 }  // namespace

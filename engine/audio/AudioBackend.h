@@ -29,9 +29,9 @@ class AudioQueue {
   virtual void Queue(const float* samples, int frames) = 0;
 };
 
-// Keeps a queue fed from the frame loop. The lead covers several frames of the slowest recent
-// frame rate and never less than kMinLead, so frame-time jitter and short stalls never let the
-// device run dry. Voices advance by what is rendered, so a longer lead only delays
+// Keeps a queue fed, called at a steady pace (the SDL backend's feeding thread). The lead covers
+// several calls of the slowest recent pace and never less than kMinLead, so jitter and short
+// stalls never let the device run dry. Voices advance by what is rendered, so a longer lead only delays
 // sound by that much; it never changes what plays.
 class AudioFeeder {
  public:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/AssetArchive.h"
@@ -213,6 +214,8 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::span<const uint8_t> b, std::s
 }
 
 void AudioClip::Release() {
+  // A device thread may be mixing these samples right now.
+  const std::lock_guard lock(AudioMixer::SharedLock());
   released_ = true;
   data_.clear();
   data_.shrink_to_fit();

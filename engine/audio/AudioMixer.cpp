@@ -5,6 +5,21 @@
 
 namespace engine {
 
+std::recursive_mutex& AudioMixer::SharedLock() {
+  static std::recursive_mutex m;
+  return m;
+}
+
+void AudioMixer::SetTimeScale(double s) {
+  const std::lock_guard lock(SharedLock());
+  timeScale_ = s;
+}
+
+void AudioMixer::SetMasterVolume(float v) {
+  const std::lock_guard lock(SharedLock());
+  master_ = v;
+}
+
 namespace {
 // A voice counts as at its end within a microsecond of it: frame deltas of a virtual clock carry
 // rounding error, and "ends exactly at the clip length" must hold after length/dt frames.
@@ -12,6 +27,7 @@ double EndSlack(const AudioClip& c) { return c.Frequency() * 1e-6; }
 }  // namespace
 
 AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& s) {
+  const std::lock_guard lock(SharedLock());
   if (!clip || clip->Frames() == 0) return 0;
   Voice v;
   v.id = next_++;
@@ -36,6 +52,7 @@ const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
 }
 
 size_t AudioMixer::VoiceCount() const {
+  const std::lock_guard lock(SharedLock());
   return size_t(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopping; }));
 }
 
@@ -49,6 +66,7 @@ void DropSilentStopped(std::vector<V>& voices) {
 }  // namespace
 
 void AudioMixer::Stop(VoiceId id) {
+  const std::lock_guard lock(SharedLock());
   // A sounding voice fades out in the next Mix.
   if (Voice* v = Find(id)) {
     v->stopping = true;
@@ -58,6 +76,7 @@ void AudioMixer::Stop(VoiceId id) {
 }
 
 void AudioMixer::StopAll() {
+  const std::lock_guard lock(SharedLock());
   for (auto& v : voices_)
     if (!v.stopping) {
       v.stopping = true;
@@ -67,25 +86,32 @@ void AudioMixer::StopAll() {
 }
 
 void AudioMixer::SetPaused(VoiceId id, bool paused) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->paused = paused;
 }
 void AudioMixer::SetVolume(VoiceId id, float vol) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->s.volume = vol;
 }
 void AudioMixer::SetPitch(VoiceId id, float p) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->s.pitch = p;
 }
 void AudioMixer::SetLoop(VoiceId id, bool loop) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->s.loop = loop;
 }
 void AudioMixer::SetMute(VoiceId id, bool mute) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->s.mute = mute;
 }
 void AudioMixer::SetFollowsGameClock(VoiceId id, bool follows) {
+  const std::lock_guard lock(SharedLock());
   if (auto* v = Find(id)) v->s.followsGameClock = follows;
 }
 
 void AudioMixer::SetTime(VoiceId id, double seconds) {
+  const std::lock_guard lock(SharedLock());
   Voice* v = Find(id);
   if (!v) return;
   double frames = double(v->clip->Frames());
@@ -102,21 +128,25 @@ void AudioMixer::SetTime(VoiceId id, double seconds) {
 }
 
 bool AudioMixer::IsPlaying(VoiceId id) const {
+  const std::lock_guard lock(SharedLock());
   const Voice* v = Find(id);
   return v && !v->paused && !v->ended && !v->clip->IsReleased();
 }
 
 bool AudioMixer::IsPaused(VoiceId id) const {
+  const std::lock_guard lock(SharedLock());
   const Voice* v = Find(id);
   return v && v->paused && !v->ended;
 }
 
 bool AudioMixer::Exists(VoiceId id) const {
+  const std::lock_guard lock(SharedLock());
   const Voice* v = Find(id);
   return v && !v->ended && !v->clip->IsReleased();
 }
 
 double AudioMixer::Time(VoiceId id) const {
+  const std::lock_guard lock(SharedLock());
   const Voice* v = Find(id);
   if (!v || v->clip->Frequency() == 0) return 0;
   return v->pos / v->clip->Frequency();
@@ -147,6 +177,7 @@ void AudioMixer::DropEnded() {
 }
 
 void AudioMixer::Advance(double realSeconds, double gameSeconds) {
+  const std::lock_guard lock(SharedLock());
   // Nothing is rendered on this path, so there is no fade-out to wait for.
   for (auto& v : voices_)
     if (v.stopping) v.ended = true;
@@ -159,6 +190,7 @@ void AudioMixer::Advance(double realSeconds, double gameSeconds) {
 }
 
 void AudioMixer::Mix(float* out, int frames, int rate, int channels) {
+  const std::lock_guard lock(SharedLock());
   std::fill(out, out + size_t(frames) * channels, 0.0f);
   if (rate <= 0 || channels <= 0) return;
   const float rampStep = float(1.0 / (kRampSeconds * rate));

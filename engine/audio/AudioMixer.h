@@ -8,9 +8,13 @@
 // Rendered sound never clicks or clips: a voice's gain glides (start, volume and mute changes take
 // a few milliseconds), a stopped voice fades out over kStopSeconds before it goes, and the sum
 // passes a limiter that keeps it under kCeiling however many voices play.
+//
+// A device may mix on its own thread while the game changes voices: every call takes SharedLock(),
+// which clips also take before they release their samples.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -63,15 +67,18 @@ class AudioMixer {
   size_t VoiceCount() const;
 
   // Game-clock scale applied to voices that follow the game clock (set once a frame).
-  void SetTimeScale(double s) { timeScale_ = s; }
+  void SetTimeScale(double s);
   // Master volume, 0..1.
-  void SetMasterVolume(float v) { master_ = v; }
+  void SetMasterVolume(float v);
 
   // Moves every voice on by the given seconds of real and game time, without producing samples.
   void Advance(double realSeconds, double gameSeconds);
   // Renders `frames` interleaved float frames at `rate` Hz with `channels` (1 or 2) into `out`,
   // moving voices on by what was rendered.
   void Mix(float* out, int frames, int rate, int channels);
+
+  // Held by every call above (it is recursive, so a call may make another).
+  static std::recursive_mutex& SharedLock();
 
  private:
   struct Voice {

@@ -1,5 +1,7 @@
 #include "gameplay/camera/FollowPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,9 +34,11 @@ void FollowPlayer::LateUpdate() {
   engine::Transform* self = GetTransform();
   // The follow uses the working offset from before this frame's slide.
   Vector3 goal = target->Position() + AddPos_intime + offPos;
+  engine::Transform* anchor = hold_.Get();
+  if (anchor) goal.x = anchor->Position().x + AddPos_intime.x + offPos.x;
   goal.x = engine::Mathf::Clamp(goal.x, MinCameraX, MaxCameraX);
   goal.y = engine::Mathf::Clamp(goal.y, MinCameraY, MaxCameraY);
-  float t = speed * static_cast<float>(engine::Time::DeltaTime());
+  float t = (anchor ? std::max(speed, kHoldRate) : speed) * static_cast<float>(engine::Time::DeltaTime());
   self->SetPosition(Vector3::Lerp(self->Position(), goal, t));
 
   if (!AddPosBool) return;
@@ -45,6 +49,9 @@ void FollowPlayer::LateUpdate() {
     AddPos_intime = Vector3::MoveTowards(AddPos_intime, AddPos, AddPos_Speed);
   }
 }
+
+void FollowPlayer::HoldAt(engine::Transform* anchor) { hold_ = anchor; }
+void FollowPlayer::Release() { hold_ = nullptr; }
 
 void FollowPlayer::ChangeCameraY(float minY, float maxY, float duration, float delay) {
   StartRoutine(ChangeCameraYRoutine(minY, maxY, duration, delay));

@@ -21,6 +21,14 @@ class FollowPlayer : public engine::Behaviour {
 
   void LateUpdate() override;
 
+  // Holds the follow's x on `anchor` (a stage's mark) instead of the boat, eased kHoldRate times a
+  // second: the stage framing settles while the boat is still being brought in, and what the boat
+  // drifts after its brake no longer pans the picture. Release goes back to following the boat.
+  static constexpr float kHoldRate = 6;
+  void HoldAt(engine::Transform* anchor);
+  void Release();
+  bool IsHeld() const { return static_cast<bool>(hold_); }
+
   // Moves the allowed vertical range to [minY, maxY] over `duration` seconds after `delay` seconds
   // (game time); a duration of 0 sets it in the frame the delay ends.
   void ChangeCameraY(float minY, float maxY, float duration, float delay);
@@ -42,6 +50,7 @@ class FollowPlayer : public engine::Behaviour {
   float SystemControlSpeed = 0;                        // not read
 
  private:
+  engine::Ref<engine::Transform> hold_;
   engine::Routine ChangeCameraYRoutine(float minY, float maxY, float duration, float delay);
 };
 

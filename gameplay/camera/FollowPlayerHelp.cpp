@@ -1,17 +1,32 @@
 #include "gameplay/camera/FollowPlayerHelp.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "gameplay/camera/FollowPlayer.h"
 
 namespace game {
 
 void FollowPlayerHelp::Reflect(engine::TypeBuilder<FollowPlayerHelp>& t) {
   t.Field("followPlayer", &FollowPlayerHelp::followPlayer).Field("onleave", &FollowPlayerHelp::onleave).Field("onmove", &FollowPlayerHelp::onmove);
-  t.Method("SetOnMove", &FollowPlayerHelp::SetOnMove).Method("SetOnLeave", &FollowPlayerHelp::SetOnLeave);
+  t.Method("SetOnMove", &FollowPlayerHelp::SetOnMove)
+      .Method("SetOnLeave", &FollowPlayerHelp::SetOnLeave)
+      .Method("SetOnLeaveAt", &FollowPlayerHelp::SetOnLeaveAt);
 }
 
-void FollowPlayerHelp::SetOnMove() { Push(onmove); }
+void FollowPlayerHelp::SetOnMove() {
+  if (FollowPlayer* f = followPlayer.Get()) f->Release();
+  Push(onmove);
+}
 void FollowPlayerHelp::SetOnLeave() { Push(onleave); }
+
+void FollowPlayerHelp::SetOnLeaveAt(engine::Transform* mark) {
+  Push(onleave);
+  if (!mark) {
+    engine::Log::Warningf("FollowPlayerHelp \"{}\": SetOnLeaveAt without a mark; the camera keeps following the boat", Name());
+    return;
+  }
+  if (FollowPlayer* f = followPlayer.Get()) f->HoldAt(mark);
+}
 
 void FollowPlayerHelp::Push(engine::Vector3 framing) {
   FollowPlayer* f = followPlayer.Get();

@@ -5,6 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class FollowPlayer;
@@ -14,8 +18,11 @@ class FollowPlayerHelp : public engine::Behaviour {
  public:
   static void Reflect(engine::TypeBuilder<FollowPlayerHelp>& t);
 
+  // Sailing framing; also ends a hold on a stage's mark.
   void SetOnMove();
   void SetOnLeave();
+  // The stage framing held on the stage's mark (see FollowPlayer::HoldAt) until SetOnMove.
+  void SetOnLeaveAt(engine::Transform* mark);
 
   engine::Ref<FollowPlayer> followPlayer;
   engine::Vector3 onleave;

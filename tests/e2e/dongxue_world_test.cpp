@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "gameplay/laser/JiGuangPaoScript.h"
 #include "gameplay/ship/JiGuangShipScript.h"
 #include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/dongxue/HaiShangDongXueLeaveWater.h"
 #include "worlds/dongxue/HaiShangDongXueLeaves.h"
 #include "worlds/finale/HaiShangDongXueLeave8.h"
@@ -59,43 +61,21 @@ using engine::Vector3;
 using LaserState = JiGuangPaoScript::State;
 using S = HaiShangDongXueLeave8::BaoXiangState;
 
-class DongXueWorldPlay : public engine::test::EngineTest {
+class DongXueWorldPlay : public test::WorldBot {
  protected:
-  static constexpr double kGameLimit = 300;
   static constexpr float kTapDepth = 10;
   static constexpr float kFollowDepth = 14;
 
   void SetUp() override {
-    EngineTest::SetUp();
+    WorldBot::SetUp();
     // BOAT_E2E_SIZE=1024x768 plays it on another screen shape (the pictures for a 4:3 tablet).
     if (const char* size = std::getenv("BOAT_E2E_SIZE")) {
       int w = 0, h = 0;
       if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) E().SetScreenSize(w, h);
     }
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game6_haishangdongxue"));
-    engine::Log::SetEnabled(true);
-    t0_ = Now();
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<JiGuangShipScript*>(start->ship.Get());
+    ASSERT_TRUE(LoadWorld("game6_haishangdongxue"));
     laser_ = engine::FindObjectOfType<JiGuangPaoScript>();
-    ASSERT_TRUE(ship_ && laser_);
-  }
-
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  Vector2 ScreenOf(Vector3 world) const { return Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-  engine::Transform* Find(const std::string& stage, const std::string& path) {
-    engine::GameObject* root = engine::GameObject::Find(stage);
-    EXPECT_NE(root, nullptr) << stage;
-    engine::Transform* t = root ? root->GetTransform()->Find(path) : nullptr;
-    EXPECT_NE(t, nullptr) << stage << "/" << path;
-    return t;
+    ASSERT_NE(laser_, nullptr);
   }
 
   // Where to aim for a beam that runs through `chain` (mirrors, gems, ending at the target): a gem
@@ -115,16 +95,33 @@ class DongXueWorldPlay : public engine::test::EngineTest {
       const float along = d.x * u.x + d.y * u.y;
       aim = c + u * (2 * along) - d;
     }
+    // Where that line crosses the first mirror: kept on its glass, so a boat braked a little off its
+    // mark still lands the beam on the mirror (and near enough the pieces after it).
+    if (last > 0) {
+      engine::Transform* m = chain[0];
+      const float a = m->EulerAngles().z * 3.14159265f / 180;
+      const Vector3 c = m->Position();
+      const Vector3 u{std::cos(a), std::sin(a), 0};
+      const Vector3 p = laser_->GetTransform()->Position();
+      const Vector3 d = aim - p;
+      const float den = d.x * u.y - d.y * u.x;
+      if (std::fabs(den) > 1e-4f) {
+        const float s = ((c.x - p.x) * u.y - (c.y - p.y) * u.x) / den;  // p + d s lies on the mirror's line
+        const Vector3 x = p + d * s;
+        const float along = (x.x - c.x) * u.x + (x.y - c.y) * u.y;
+        const float half = 0.8f;
+        if (std::fabs(along) > half) return c + u * (along > 0 ? half : -half);
+      }
+    }
     return aim;
   }
   // A screen point whose world point `depth` in front of the camera lies on the ray from the gun
-  // toward `aim`.
+  // toward `aim`, as far out as the screen allows (the boat's bobbing then turns the beam least).
   Vector2 FingerFor(Vector3 aim, float depth) {
     const Vector3 gun = laser_->GetTransform()->Position();
     Vector3 dir = aim - gun;
     dir.z = 0;
     dir = dir.Normalized();
-    // As far out along the ray as the screen allows: the boat's bobbing then turns the beam least.
     const float z = Cam()->GetTransform()->Position().z + depth;
     Vector2 s;
     for (float t = 14; t >= 3; t -= 0.5f) {
@@ -136,7 +133,7 @@ class DongXueWorldPlay : public engine::test::EngineTest {
   }
   // Holds the beam on the chain until `done`: the finger goes down at the tap depth's point, moves
   // to the follow depth's point once the gun fires, and comes back after a tower's jam.
-  bool Beam(const std::vector<engine::Transform*>& chain, const std::function<bool()>& done, double seconds = 30) {
+  void Beam(const std::vector<engine::Transform*>& chain, const std::function<bool()>& done, double seconds = 30) {
     const double end = Now() + seconds;
     bool down = false;
     while (!done() && Now() < end) {
@@ -145,7 +142,7 @@ class DongXueWorldPlay : public engine::test::EngineTest {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, FingerFor(aim, kTapDepth));
         down = true;
         Step();
-        if (!StepUntil([&] { return laser_->GetState() != LaserState::Zhuan; }, 3)) return false;
+        if (!StepUntil([&] { return laser_->GetState() != LaserState::Zhuan; }, 3)) break;
         engine::Input::InjectTouch(0, engine::TouchPhase::Moved, FingerFor(aim, kFollowDepth));
       } else if (down && laser_->GetState() != LaserState::Fire) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, FingerFor(aim, kFollowDepth));
@@ -159,186 +156,130 @@ class DongXueWorldPlay : public engine::test::EngineTest {
       engine::Input::InjectTouch(0, engine::TouchPhase::Ended, FingerFor(AimPoint(chain), kFollowDepth));
       Step();
     }
-    return done();
   }
-  static bool Burst(engine::Transform* receiver) {
-    auto* r = receiver ? receiver->GetGameObject()->GetComponent<BaoShiJieShouScript>() : nullptr;
-    return !r || r->IsShattering();
+  // The object at `path` ("HaiShangDongXueLeave2/JingZi"), or none.
+  static engine::Transform* At(const std::string& path) {
+    const auto slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root ? root->GetTransform() : nullptr;
+    return root->GetTransform()->Find(path.substr(slash + 1));
   }
-
-  // Holds a finger right of the boat until something takes the boat (or `seconds` pass).
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
+  // A move that lights the chain of pieces (paths) until the last one bursts.
+  test::BotMove Light(std::vector<std::string> chain) {
+    test::BotMove m;
+    m.kind = test::BotMove::Kind::Act;
+    m.target = {chain.back()};
+    m.tries = 2;
+    m.wait = 1;
+    m.goal = [chain] {
+      engine::Transform* t = At(chain.back());
+      auto* r = t ? t->GetGameObject()->GetComponent<BaoShiJieShouScript>() : nullptr;
+      return !r || r->IsShattering();
+    };
+    m.act = [this, chain, goal = m.goal](Vector3) {
+      std::vector<engine::Transform*> pieces;
+      for (const std::string& p : chain) {
+        pieces.push_back(At(p));
+        ASSERT_NE(pieces.back(), nullptr) << p;
       }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
-  bool SailIntoStage(HaiShangDongXueStage* stage) {
-    if (!StepUntil([&] { return ship_->IsUserControl(); }, 4)) {
-      ADD_FAILURE() << "not handed back; the boat at x " << ship_->GetTransform()->Position().x;
-      return false;
-    }
-    if (!SailUntil([&] { return stage->Started(); }, 45)) {
-      ADD_FAILURE() << "the stage never started; the boat at x " << ship_->GetTransform()->Position().x;
-      return false;
-    }
-    return StepUntil([&] { return laser_->GetState() == LaserState::Idle; }, 8);
-  }
-
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
-  }
-  // Saves the frame, checks it is a picture and not the previous one again, and that every piece is
-  // on screen with its aiming points within the finger's reach.
-  void Picture(const std::string& name, const std::vector<std::vector<engine::Transform*>>& chains) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
+      Beam(pieces, goal);
+      if (!goal()) {
+        std::string lit;
+        for (engine::Transform* t : pieces)
+          if (auto* g = t->GetGameObject()->GetComponent<BaoShiScript>())
+            lit += " " + t->GetGameObject()->Name() + (g->GetActive() == BeamTargetState::Active ? " lit" : " dark") + " ->" +
+                   (g->GetHitObj() ? g->GetHitObj()->Name() : std::string("nothing"));
+        ADD_FAILURE() << chain.back() << " did not burst; the laser in state " << static_cast<int>(laser_->GetState()) << " ends on "
+                      << (laser_->GetHitObj() ? laser_->GetHitObj()->Name() : std::string("nothing")) << ";" << lit;
       }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();
-    for (const auto& chain : chains) {
-      for (engine::Transform* t : chain)
-        EXPECT_TRUE(OnScreen(ScreenOf(t->Position()))) << name << ": " << t->GetGameObject()->Name() << " is off screen";
-      const Vector3 aim = AimPoint(chain);
-      EXPECT_TRUE(OnScreen(FingerFor(aim, kTapDepth)) && OnScreen(FingerFor(aim, kFollowDepth)))
-          << name << ": the aim at " << chain.back()->GetGameObject()->Name() << " is out of the finger's reach";
-    }
+    };
+    return m;
   }
-  void SettleCamera() {
-    Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
+  static std::vector<test::BotTarget> Targets(std::initializer_list<const char*> paths) {
+    std::vector<test::BotTarget> out;
+    for (const char* p : paths) out.push_back({p});
+    return out;
   }
 
-  JiGuangShipScript* ship_ = nullptr;
   JiGuangPaoScript* laser_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
-};
-
-// One stage of the bot's table: its beam chains in the order the bot lights them.
-struct Shot {
-  std::vector<std::string> chain;  // paths under the stage object; the last one is the receiver
-};
-struct StageRow {
-  std::string name;
-  std::vector<Shot> shots;
 };
 
 TEST_F(DongXueWorldPlay, TheBotPlaysTheSeaCaveFromTheEntryToShipSelectWithTouchesAlone) {
+  auto* l1 = engine::FindObjectOfType<HaiShangDongXueLeave1>();
+  auto* l4 = engine::FindObjectOfType<HaiShangDongXueLeave4>();
+  auto* l5 = engine::FindObjectOfType<HaiShangDongXueLeave5>();
+  auto* l6 = engine::FindObjectOfType<HaiShangDongXueLeave6>();
+  auto* l7 = engine::FindObjectOfType<HaiShangDongXueLeave7>();
+  auto* passage = engine::FindObjectOfType<HaiShangDongXueLeaveWater>();
+  auto* prism = engine::FindObjectOfType<SanLengJingJieShouScript>();
   auto* finale = engine::FindObjectOfType<HaiShangDongXueLeave8>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
-  auto* passage = engine::FindObjectOfType<HaiShangDongXueLeaveWater>();
-  ASSERT_TRUE(finale && win && passage);
-
-  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
-  Picture("dongxue_0_entry", {});
-
-  const std::vector<StageRow> table = {
-      {"HaiShangDongXueLeave1", {{{"JieShou"}}}},
-      {"HaiShangDongXueLeave2", {{{"JingZi", "JieShou"}}}},
-      {"HaiShangDongXueLeave3", {{{"BaoShi", "JieShou"}}}},
-      {"HaiShangDongXueLeave4", {{{"XinZang"}}, {{"JingZi", "JieShou"}}}},
-      {"HaiShangDongXueLeave5", {{{"SanLengJing"}}}},
-      {"HaiShangDongXueLeave6", {{{"XinZang"}}, {{"JingZi1", "JingZi2", "JieShou"}}}},
-      {"HaiShangDongXueLeave7", {{{"BaoShiRed", "JieShouRed"}}, {{"BaoShiYellow", "JieShouYellow"}}, {{"BaoShiBlue", "JieShouBlue"}}}},
+  ASSERT_TRUE(l1 && l4 && l5 && l6 && l7 && passage && prism && finale && win);
+  engine::Ref<HaiShangDongXueLeave4> stage4(l4);
+  engine::Ref<HaiShangDongXueLeave6> stage6(l6);
+  auto towerDown = [](engine::Component* s) {
+    auto* t = s ? static_cast<HaiShangDongXueTowerStage*>(s)->moFaTaScript.Get() : nullptr;
+    return t && t->GetPaoState() == PaoState::death;
   };
-  int n = 0;
-  for (const StageRow& row : table) {
-    ++n;
-    SCOPED_TRACE(row.name);
-    engine::GameObject* go = engine::GameObject::Find(row.name);
-    ASSERT_NE(go, nullptr);
-    auto* stage = go->GetComponent<HaiShangDongXueStage>();
-    engine::Ref<HaiShangDongXueStage> alive(stage);
-    if (n == 4) {
-      ASSERT_TRUE(SailUntil([&] { return passage->UnderWater(); }, 40)) << "the boat dives into the passage";
-      StepSeconds(0.8);
-      Picture("dongxue_passage", {});
-      ASSERT_TRUE(StepUntil([&] { return !passage->UnderWater() && ship_->IsUserControl(); }, 20)) << "it surfaces";
-    }
-    ASSERT_TRUE(SailIntoStage(stage)) << "the stage took the boat and armed the laser";
-    if (n == 1) EXPECT_TRUE(stage->FingerClick && stage->FingerClick->ActiveSelf()) << "the first stage shows its hint";
-    std::vector<std::vector<engine::Transform*>> chains;
-    for (const Shot& s : row.shots) {
-      std::vector<engine::Transform*> chain;
-      for (const std::string& p : s.chain) chain.push_back(Find(row.name, p));
-      chains.push_back(chain);
-    }
-    SettleCamera();
-    Picture("dongxue_" + std::to_string(n), chains);
-    if (n == 5) {
-      auto* prism = chains[0][0]->GetGameObject()->GetComponent<SanLengJingJieShouScript>();
-      ASSERT_TRUE(Beam(chains[0], [&] { return prism->GetActive() == PrismState::Full; })) << "the prism filled";
-      ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 14)) << "the prism handed the boat back";
-      StepSeconds(0.5);
-      Picture("dongxue_5_through", {});  // the boat beyond the wall
-      EXPECT_FALSE(stage->Ended()) << "the stage waits for the boat to sail on";
-      ASSERT_TRUE(SailUntil([&] { return stage->Ended(); }, 10)) << "sailing on ends the prism stage";
-      continue;
-    }
-    for (const auto& chain : chains) {
-      const bool burst = Beam(chain, [&] { return Burst(chain.back()); });
-      if (!burst) Picture("dongxue_failed", {});
-      ASSERT_TRUE(burst) << chain.back()->GetGameObject()->Name() << " burst; the laser in state "
-                         << static_cast<int>(laser_->GetState()) << " ends on "
-                         << (laser_->GetHitObj() ? laser_->GetHitObj()->Name() : std::string("nothing"));
-    }
-    ASSERT_TRUE(StepUntil([&] { return !alive || stage->Ended(); }, 3)) << "the stage ended";
-    if (n == 4 || n == 6) {
-      auto* tower = static_cast<HaiShangDongXueTowerStage*>(stage)->moFaTaScript.Get();
-      EXPECT_EQ(tower->GetPaoState(), PaoState::death) << "the tower is down";
-    }
-  }
 
+  test::BotWorld w;
+  w.name = "dongxue";
+  w.tool = "Ship/JiGuangPao";
+  w.aimDepth = kFollowDepth;
+  w.toolReady = [&] { return laser_->GetState() == LaserState::Idle; };
+  using Stage = test::BotStage;
+  using Move = test::BotMove;
+
+  Stage s1{.name = "1", .targets = Targets({"HaiShangDongXueLeave1/JieShou"}),
+           .check = [&] { EXPECT_TRUE(l1->FingerClick->ActiveSelf()) << "the first stage shows its hint"; },
+           .moves = {Light({"HaiShangDongXueLeave1/JieShou"})}};
+  Stage s2{.name = "2", .targets = Targets({"HaiShangDongXueLeave2/JingZi", "HaiShangDongXueLeave2/JieShou"}),
+           .moves = {Light({"HaiShangDongXueLeave2/JingZi", "HaiShangDongXueLeave2/JieShou"})}};
+  Stage s3{.name = "3", .targets = Targets({"HaiShangDongXueLeave3/BaoShi", "HaiShangDongXueLeave3/JieShou"}),
+           .moves = {Light({"HaiShangDongXueLeave3/BaoShi", "HaiShangDongXueLeave3/JieShou"})}};
+  // The passage: the boat drives itself under the roof and surfaces with control back.
+  Stage dive{.name = "passage", .entry = Stage::Entry::Until, .arrived = [&] { return passage->UnderWater(); },
+             .ready = [&] { return passage->UnderWater(); }, .pause = 0.8, .settle = false,
+             .moves = {Move{.kind = Move::Kind::Sail, .goal = [&] { return !passage->UnderWater() && ship_->IsUserControl(); },
+                            .wait = 20, .tries = 1}}};
+  Stage s4{.name = "4", .targets = Targets({"HaiShangDongXueLeave4/XinZang", "HaiShangDongXueLeave4/JingZi", "HaiShangDongXueLeave4/JieShou"}),
+           .moves = {Light({"HaiShangDongXueLeave4/XinZang"}), Light({"HaiShangDongXueLeave4/JingZi", "HaiShangDongXueLeave4/JieShou"})},
+           .goal = [&] { return !stage4 || (stage4->Ended() && towerDown(stage4.Get())); }};
+  Move through{.kind = Move::Kind::Sail, .goal = [&] { return l5->Ended(); }, .wait = 25, .tries = 1};
+  Move prismFull{.kind = Move::Kind::Act, .target = {"HaiShangDongXueLeave5/SanLengJing"},
+                 .goal = [&] { return prism->GetActive() == PrismState::Full; }, .wait = 1, .tries = 2,
+                 .after = [&] {
+                   ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 14)) << "the prism handed the boat back";
+                   EXPECT_FALSE(l5->Ended()) << "the stage waits for the boat to sail on";
+                   StepSeconds(0.5);
+                   Picture("dongxue_5_through", {}, kFollowDepth);  // the boat beyond the wall
+                 }};
+  prismFull.act = [&](Vector3) {
+    Beam({At("HaiShangDongXueLeave5/SanLengJing")},
+         [&] { return prism->GetActive() == PrismState::Full; });
+  };
+  Stage s5{.name = "5", .targets = Targets({"HaiShangDongXueLeave5/SanLengJing"}), .moves = {prismFull, through}};
+  Stage s6{.name = "6",
+           .targets = Targets({"HaiShangDongXueLeave6/XinZang", "HaiShangDongXueLeave6/JingZi1", "HaiShangDongXueLeave6/JingZi2",
+                               "HaiShangDongXueLeave6/JieShou"}),
+           .moves = {Light({"HaiShangDongXueLeave6/XinZang"}),
+                     Light({"HaiShangDongXueLeave6/JingZi1", "HaiShangDongXueLeave6/JingZi2", "HaiShangDongXueLeave6/JieShou"})},
+           .goal = [&] { return !stage6 || (stage6->Ended() && towerDown(stage6.Get())); }};
+  Stage s7{.name = "7",
+           .targets = Targets({"HaiShangDongXueLeave7/BaoShiRed", "HaiShangDongXueLeave7/JieShouRed", "HaiShangDongXueLeave7/BaoShiYellow",
+                               "HaiShangDongXueLeave7/JieShouYellow", "HaiShangDongXueLeave7/BaoShiBlue", "HaiShangDongXueLeave7/JieShouBlue"}),
+           .moves = {Light({"HaiShangDongXueLeave7/BaoShiRed", "HaiShangDongXueLeave7/JieShouRed"}),
+                     Light({"HaiShangDongXueLeave7/BaoShiYellow", "HaiShangDongXueLeave7/JieShouYellow"}),
+                     Light({"HaiShangDongXueLeave7/BaoShiBlue", "HaiShangDongXueLeave7/JieShouBlue"})},
+           .goal = [&] { return l7->Ended(); }};
   // The finale sails to the chest; a tap bounces it; it opens and the win overlay shows.
-  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 30)) << "the boat reached the chest";
-  engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
-  StepSeconds(0.6);
-  Picture("dongxue_8_chest", {});
-  EXPECT_TRUE(OnScreen(ScreenOf(chest->GetTransform()->Position()))) << "the chest is in sight";
-  engine::Input::InjectTap(ScreenOf(chest->GetTransform()->Position() + Vector3{0, 1.0f, 0}));
-  Step(4);
-  ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 6)) << "the open chest starts the win";
-  StepSeconds(0.9);
-  Picture("dongxue_9_win", {});
-
-  MgrLevel* level = App::GetMgrLevel();
-  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 5)) << "the world asks for ship-select";
-  EXPECT_EQ(level->targetScene, "selectship");
-  EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
-  RecordProperty("game_seconds", std::to_string(Now() - t0_));
-  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+  Stage chest{.name = "8_chest", .entry = Stage::Entry::Stay, .ready = [&] { return finale->GetChestState() != S::None; },
+              .readyWithin = 30, .pause = 0.6, .settle = false, .targets = Targets({"HaiShangDongXueLeave8/BaoXiang"}),
+              .moves = {Move{.kind = Move::Kind::Tap, .target = {"HaiShangDongXueLeave8/BaoXiang", {0, 1.0f, 0}},
+                             .goal = [&] { return win->Shown(); }, .wait = 6}}};
+  Stage won{.name = "9_win", .entry = Stage::Entry::Stay, .ready = [&] { return win->Shown(); }, .pause = 0.9, .settle = false};
+  w.stages = {s1, s2, s3, dive, s4, s5, s6, s7, chest, won};
+  Play(w);
 }
 
 class DongXueRoad : public engine::test::EngineTest {

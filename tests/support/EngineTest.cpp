@@ -1,7 +1,11 @@
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace engine::test {
@@ -68,12 +72,39 @@ void EngineTest::Restart(EngineOptions options) {
   engine_.reset();
   if (options.dataDir.empty()) options.dataDir = data_->Path().string();
   Configure(options);
+  if (RealTime()) {
+    options.headless = false;
+    options.clock = std::make_shared<WallClock>();
+  }
   engine_ = std::make_unique<Engine>(std::move(options));
+}
+
+bool EngineTest::RealTime() {
+  const char* e = std::getenv("BOAT_TEST_REALTIME");
+  return e && std::string(e) == "1";
+}
+
+void EngineTest::Pace() {
+  // A frame that ran late does not make the next ones hurry.
+  const auto now = std::chrono::steady_clock::now();
+  nextFrame_ = std::max(nextFrame_, now - std::chrono::milliseconds(50)) + std::chrono::microseconds(16667);
+  std::this_thread::sleep_until(nextFrame_);
+}
+
+void EngineTest::Step(int frames) {
+  if (!RealTime()) return engine_->RunFrames(frames);
+  for (int i = 0; i < frames; ++i) {
+    engine_->Step();
+    Pace();
+  }
 }
 
 void EngineTest::StepSeconds(double seconds) {
   double start = engine_->Time().unscaledTime;
-  while (engine_->Time().unscaledTime - start + 1e-9 < seconds) engine_->Step();
+  while (engine_->Time().unscaledTime - start + 1e-9 < seconds) {
+    engine_->Step();
+    if (RealTime()) Pace();
+  }
 }
 
 }  // namespace engine::test

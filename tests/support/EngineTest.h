@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,7 +69,11 @@ class EngineTest : public ::testing::Test {
   void Restart(EngineOptions options = {});
   virtual void Configure(EngineOptions&) {}
 
-  void Step(int frames = 1) { engine_->RunFrames(frames); }
+  // With BOAT_TEST_REALTIME=1 a test runs in real time: a window, the sound device and the wall
+  // clock, frames paced at 60 a second, so what a scene sounds like can be recorded (for instance
+  // with SDL_AUDIODRIVER=disk). Tests stay deterministic without it.
+  static bool RealTime();
+  void Step(int frames = 1);
   // Steps whole frames until at least `seconds` of virtual real time have passed.
   void StepSeconds(double seconds);
   Engine& E() { return *engine_; }
@@ -76,6 +81,10 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<TempDir> data_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<LogCapture> log_;
+
+ private:
+  void Pace();
+  std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 }  // namespace engine::test

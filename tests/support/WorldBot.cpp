@@ -65,6 +65,10 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
       case BotMove::Kind::Sail:
         SailUntil(move.goal, move.wait);
         break;
+      case BotMove::Kind::Act:
+        if (world.toolReady && !StepUntil(world.toolReady, 8)) return false;
+        if (move.act) move.act(at);
+        break;
     }
     StepUntil(move.goal, move.wait);
   }
@@ -93,6 +97,12 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
   if (ready && !StepUntil(ready, stage.readyWithin)) {
     ADD_FAILURE() << who << ": not ready within " << stage.readyWithin << " s";
     return false;
+  }
+  if (stage.stillOnceReady && !stage.targets.empty()) {
+    const engine::Vector3 spot = Where(stage.targets.front().path) + stage.targets.front().offset;
+    const engine::Vector2 armed = ScreenOf(spot);
+    Step(60);
+    EXPECT_LT((ScreenOf(spot) - armed).Magnitude(), 6.0f) << who << ": the picture still pans after the tool is armed";
   }
   if (stage.pause > 0) StepSeconds(stage.pause);
   if (stage.settle) SettleCamera();

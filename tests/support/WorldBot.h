@@ -43,6 +43,7 @@ struct BotMove {
     Tap,    // taps the target (through the aim depth when `depth` is set; a plain screen point else)
     Hold,   // holds a finger on the target at the aim depth for `holdSeconds`
     Sail,   // sails on with taps right of the boat until `goal` (no target)
+    Act,    // runs `act`, a world's own way of working its tool (the laser's held beam), on the target
   };
   Kind kind = Kind::Shoot;
   BotTarget target{};
@@ -55,6 +56,8 @@ struct BotMove {
   float depth = 0;
   // Checks once the goal holds.
   std::function<void()> after{};
+  // Kind::Act: works the tool on the target's place until the goal holds or it gives up.
+  std::function<void(engine::Vector3)> act{};
 };
 
 struct BotStage {
@@ -73,6 +76,9 @@ struct BotStage {
   // Seconds stepped after `ready` before the picture, and whether the camera settles first.
   double pause = 0;
   bool settle = true;
+  // Once ready (the tool armed), the picture holds still for a second: the first target moves less
+  // than 6 px on screen, so it does not slide under the finger.
+  bool stillOnceReady = false;
   // What must be on screen and in the finger's reach in the picture.
   std::vector<BotTarget> targets{};
   // Depth of the reach check; 0 takes the world's aim depth.

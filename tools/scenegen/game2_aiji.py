@@ -243,7 +243,7 @@ def rock_island(name, pos, w, h):
 def stage1():
     m = MARK[1]
     kids = [
-        stage_trigger("Trigger", -6, "mark1", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark1", stage_framing("mark1"),
                       [call("leave1", "StartLeave")]),
         mark("Mark", 0, "mark1"),
         rock_island("Island", (9.6, 1.0, 0), 4, 5.0),
@@ -296,7 +296,7 @@ def stage2():
     # The hanging statue's tween moves it relative to where it hangs; its frame stays put.
     swing_frame = obj("Swing", (7.5, 11.3, 0), children=[hanging])
     kids = [
-        stage_trigger("Trigger", -6, "mark2", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark2", stage_framing("mark2"),
                       [call("leave2", "StartLeave"), call("sunGod", "Fire")]),
         mark("Mark", 0, "mark2"),
         sprite("Beam", (9.2, 15.6, 0.5), "box", (6.0, 0.5), STONE_DARK, O_PIECE),
@@ -328,7 +328,7 @@ def stage4():
                                        comp("BoxCollider2D", size=[3.6, 0.4])],
                id="l4SlabObj", children=[sprite("Stone", (0, 0, 0), "box", (3.6, 0.4), STONE_DARK, O_PIECE + 4)])
     kids = [
-        stage_trigger("Trigger", -6, "mark4", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark4", stage_framing("mark4"),
                       [call("leave4", "StartLeave")]),
         mark("Mark", 0, "mark4"),
         breakable_pillar("ZhiCheng1", (9, 4.8, 0), 6.0, 1.1, [call("leave4", "OnFire1")], id="l4Zhi1Break", body_id="l4Zhi1"),
@@ -365,7 +365,7 @@ def stage5():
     yellow["id"], iron["id"] = "l5YellowObj", "l5IronObj"
     top = base + 4.0 + 0.26 + 0.8
     kids = [
-        stage_trigger("Trigger", -6, "mark5", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark5", stage_framing("mark5"),
                       [call("leave5", "StartLeave")]),
         mark("Mark", 0, "mark5"),
         # The pillars stand on a bridge the boat passes under: the one left standing is no wall.
@@ -421,7 +421,7 @@ def stage6():
         sprite("Moss", (0.1, 1.9, 0.2), "circle", (0.9, 0.4), "#6E8B3D", O_PIECE + 3),
     ])
     kids = [
-        stage_trigger("Trigger", -6, "mark6", [call("framing", "SetOnLeave")],
+        stage_trigger("Trigger", -6, "mark6", stage_framing("mark6"),
                       [call("leave6", "StartLeave")]),
         mark("Mark", 0, "mark6"),
         barrier, column_, anubis,

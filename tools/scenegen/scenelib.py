@@ -272,6 +272,14 @@ def stage_trigger(name, x, mark_id, start_event, event, ship=SHIP):
     ])
 
 
+def stage_framing(mark_id):
+    """stage_framing(mark_id) -> the start event of a stage trigger that frames the stage held on its
+    mark (FollowPlayerHelp.SetOnLeaveAt): the picture has settled when the boat is braked there and
+    the tool armed, and the boat's drift after the brake does not pan it. The hand-back's SetOnMove
+    ends the hold."""
+    return [call(FRAMING, "SetOnLeaveAt", arg=ref(mark_id))]
+
+
 def once_trigger(name, x, event, tag="Ship", y=8, size=(1, 6)):
     """once_trigger(name, x, event, tag="Ship") -> object: a one-shot trigger (TriggerDoSomeThing) that
     raises `event` (a list of call(...)) when an object tagged `tag` (a COLLIDER_TAG name) enters,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -125,6 +127,40 @@ TEST_F(FollowPlayerTest, WritingAddPosWithoutTheFlagChangesNothingUntilAHelperSe
   help->SetOnMove();
   EXPECT_EQ(follow_->AddPos, (Vector3{1, 2, 0}));
   EXPECT_TRUE(follow_->AddPosBool);
+}
+
+// Framed on a stage's mark, the camera stops following the boat's x: it settles while the boat is
+// still coming in, the boat's drift after its brake does not move it, and the sailing framing
+// follows the boat again.
+TEST_F(FollowPlayerTest, AStageFramingHeldOnItsMarkIgnoresTheBoatsDrift) {
+  follow_->speed = 2;
+  follow_->MaxCameraX = 100;
+  auto* help = GameObject::Create("Framing")->AddComponent<FollowPlayerHelp>();
+  help->followPlayer = follow_;
+  help->onleave = {5, 0, 0};
+  follow_->AddPos_Speed = 1;
+  engine::Transform* mark = GameObject::Create("Mark")->GetTransform();
+  mark->SetPosition({20, 0, 0});
+  boat_->SetPosition({14, 1, 0});
+  help->SetOnLeaveAt(mark);
+  EXPECT_TRUE(follow_->IsHeld());
+  // The boat comes in at 7 a second and drifts 1.4 past the mark; the camera goes to the mark's framing.
+  for (int frame = 0; frame < 90; ++frame) {
+    boat_->SetPosition({std::min(21.4f, 14 + 7 * frame / 60.0f), 1, 0});
+    Step();
+  }
+  EXPECT_NEAR(Cam().x, 25, 0.01f) << "settled on the mark plus the stage offset in a second and a half";
+  const float held = Cam().x;
+  boat_->SetPosition({22, 1, 0});
+  Step(30);
+  EXPECT_NEAR(Cam().x, held, 0.01f) << "the boat's drift does not pan the picture";
+
+  help->SetOnMove();
+  EXPECT_FALSE(follow_->IsHeld());
+  Step(120);
+  EXPECT_NEAR(Cam().x, 22, 0.1f) << "sailing, it follows the boat again";
+  help->SetOnLeaveAt(nullptr);
+  EXPECT_FALSE(follow_->IsHeld()) << "no mark, no hold";
 }
 
 TEST_F(FollowPlayerTest, ChangeCameraYMovesTheRangeOverTimeAndLandsExactly) {
