@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   // "Loading" only stands in while the loader brings the next scene; nothing in it ever leaves.
   if (args.scene == "Loading")
     engine::Log::Warning("boat: the scene \"Loading\" only shows while another scene loads; started on its own it waits for ever "
-                         "(start the game without --scene, or with --scene start)");
+                         "(start the game without --scene, or with --scene splash)");
   if (!engine.Scenes().LoadSceneNow(args.scene)) {
     std::fprintf(stderr, "boat: the first scene \"%s\" could not be loaded\n", args.scene.c_str());
     return 1;

@@ -98,7 +98,10 @@ case "$case" in
     done ;;
   loading_scene)
     run 0 --frames 10 --data-dir "$work/data" --scene Loading
-    expect "only shows while another scene loads" "ran 10 frames" ;;
+    expect "only shows while another scene loads" "with --scene splash\)" "ran 10 frames"
+    # The scene it advises is one that loads.
+    run 0 --frames 10 --data-dir "$work/data" --scene splash
+    expect "ran 10 frames" ;;
   *) echo "unknown case $case"; exit 2 ;;
 esac
 echo "hostile run $case: ok"
