@@ -17,6 +17,7 @@
 // objects inactive in the hierarchy. Every hook may create, destroy, enable or disable anything:
 // destruction is deferred to the end of the frame, and lists are walked over snapshots.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,8 @@ class Component : public Object {
   bool ticking_ = false;       // in the engine's per-frame list
   size_t tickIndex_ = 0;
   size_t typeIndex_ = 0;
+  size_t hookIndex_[4] = {};   // places in the engine's per-hook lists
+  uint64_t registerSeq_ = 0;   // registration order, which is the order hooks run in
 };
 
 // A component with an enabled flag.

@@ -146,11 +146,7 @@ void Engine::RunFixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->FixedUpdate();
-    }
+    RunHook(kHookFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     routines_.ResumeFixedStep();
     for (auto& m : modules_) m->FixedStep(*this);
     time_.inFixedStep = false;
@@ -158,40 +154,35 @@ void Engine::RunFixedSteps() {
   }
 }
 
+// In registration order, as a walk over every component would: one enabled by an earlier one's Start
+// starts in the same pass, one enabled by a later one or registered during the pass next frame.
 void Engine::RunStartPass() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->enableCalled_ && !c->destroyed_) {
+  const uint64_t last = registerSeq_;
+  auto it = unstarted_.begin();
+  while (it != unstarted_.end() && it->first <= last) {
+    const uint64_t seq = it->first;
+    Component* c = it->second;
+    unstarted_.erase(it);
+    // One disabled since is listed again when it is next enabled.
+    if (!c->started_ && c->enableCalled_ && !c->destroyed_) {
       c->started_ = true;
       c->Start();
     }
+    it = unstarted_.upper_bound(seq);  // Start may have added or removed any entry
   }
 }
 
 void Engine::RunUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->Update();
-  }
+  RunHook(kHookUpdate, [](Component* c) { c->Update(); });
 }
 
 void Engine::RunLateUpdate() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->LateUpdate();
-  }
+  RunHook(kHookLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Engine::RunGui() {
   for (auto& m : modules_) m->BeginGui(*this);
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enableCalled_ && !c->destroyed_) c->OnGUI();
-  }
+  RunHook(kHookGui, [](Component* c) { c->OnGUI(); });
   for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->EndGui(*this);
 }
 
@@ -311,9 +302,17 @@ void Engine::RegisterComponent(Component* c) {
   c->ticking_ = true;
   c->tickIndex_ = components_.size();
   components_.push_back(c);
-  auto& bucket = byType_[&c->GetType()];
+  c->registerSeq_ = ++registerSeq_;
+  const TypeInfo& type = c->GetType();
+  auto& bucket = byType_[&type];
   c->typeIndex_ = bucket.size();
   bucket.push_back(c);
+  for (int h = 0; h < kHookLists; ++h) {
+    if (!(type.hooks & (1u << h))) continue;
+    c->hookIndex_[h] = hookLists_[h].size();
+    hookLists_[h].push_back(c);
+  }
+  if (c->enableCalled_ && !c->started_) unstarted_.emplace(c->registerSeq_, c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -322,6 +321,11 @@ void Engine::UnregisterComponent(Component* c) {
   if (c->tickIndex_ < components_.size() && components_[c->tickIndex_] == c) components_[c->tickIndex_] = nullptr;
   auto it = byType_.find(&c->GetType());
   if (it != byType_.end() && c->typeIndex_ < it->second.size() && it->second[c->typeIndex_] == c) it->second[c->typeIndex_] = nullptr;
+  for (int h = 0; h < kHookLists; ++h) {
+    auto& l = hookLists_[h];
+    if (c->hookIndex_[h] < l.size() && l[c->hookIndex_[h]] == c) l[c->hookIndex_[h]] = nullptr;
+  }
+  unstarted_.erase(c->registerSeq_);
   componentsDirty_ = true;
 }
 
@@ -336,6 +340,7 @@ void Engine::ActivateComponent(Component* c) {
   }
   if (c->IsEnabledSelf() && !c->enableCalled_) {
     c->enableCalled_ = true;
+    if (c->ticking_ && !c->started_) unstarted_.emplace(c->registerSeq_, c);
     c->OnEnable();
   }
 }
@@ -488,6 +493,11 @@ void Engine::CompactComponents() {
   for (auto& [type, list] : byType_) {
     std::erase(list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) list[i]->typeIndex_ = i;
+  }
+  for (int h = 0; h < kHookLists; ++h) {
+    auto& l = hookLists_[h];
+    std::erase(l, nullptr);
+    for (size_t i = 0; i < l.size(); ++i) l[i]->hookIndex_[h] = i;
   }
   componentsDirty_ = false;
 }

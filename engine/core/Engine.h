@@ -1,6 +1,7 @@
 // The engine: owns the clocks, scenes, routines, resources, preferences and modules, and runs frames.
 // Tests create one with a virtual clock, load scenes or templates, inject input, step frames and assert.
 #pragma once
+#include <bit>
 #include <map>
 #include <memory>
 #include <string>
@@ -194,6 +195,15 @@ class Engine {
   void BeginFrameTime();
   void RunFixedSteps();
   void RunStartPass();
+  // Runs fn on each started, enabled, live component of the hook list, registered before the walk.
+  template <class F> void RunHook(Hook hook, F&& fn) {
+    std::vector<Component*>& l = hookLists_[std::countr_zero(static_cast<unsigned>(hook))];
+    size_t n = l.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = l[i];
+      if (c && c->started_ && c->enableCalled_ && !c->destroyed_) fn(c);
+    }
+  }
   void RunUpdate();
   void RunLateUpdate();
   void RunInvokes();
@@ -222,6 +232,12 @@ class Engine {
   std::vector<std::unique_ptr<Module>> modules_;
   ServiceSlots services_;
   std::vector<Component*> components_;
+  // Registered components whose type has the hook (bit i of TypeInfo::hooks), in registration order.
+  static constexpr int kHookLists = 4;
+  std::vector<Component*> hookLists_[kHookLists];
+  // Enabled components that have not started, by registration order.
+  std::map<uint64_t, Component*> unstarted_;
+  uint64_t registerSeq_ = 0;
   // Live components by their exact type, for finding by type without a scan of everything.
   std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
   bool componentsDirty_ = false;

@@ -29,6 +29,11 @@ namespace engine {
 class Component;
 class GameObject;
 class TypeInfo;
+class Collider2D;
+class Collision2D;
+namespace detail {
+struct HookProbe;
+}
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
@@ -96,6 +101,9 @@ class TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::vector<RoutineInfo> routines;
+  // Hooks the type overrides (Hook bits): the engine walks only components with a per-frame one and
+  // tells contacts only to objects with a listener. Types made without MakeType count as having all.
+  unsigned hooks = ~0u;
 
   bool IsA(const TypeInfo& other) const;
   const FieldInfo* FindField(std::string_view n) const;
@@ -200,12 +208,47 @@ class TypeBuilder {
   TypeInfo& info_;
 };
 
+// Bits of TypeInfo::hooks.
+enum Hook : unsigned {
+  kHookFixedUpdate = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kHookGui = 8,
+  kHookTrigger = 16,    // any of the trigger enter / stay / exit hooks
+  kHookCollision = 32,  // any of the collision enter / stay / exit hooks
+};
+
 namespace detail {
+// Which per-frame hooks T overrides: &T::Update keeps Component's member type unless some class on
+// the way down declares its own. A friend of every component, as overrides are often private.
+struct HookProbe {
+  template <class T>
+  static unsigned Of() {
+    using Plain = void (Component::*)();
+    using OnTrigger = void (Component::*)(Collider2D*);
+    using OnCollision = void (Component::*)(const Collision2D&);
+    unsigned h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) h |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) h |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) h |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnGUI), Plain>) h |= kHookGui;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), OnTrigger> || !std::is_same_v<decltype(&T::OnTriggerStay2D), OnTrigger> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit2D), OnTrigger>)
+      h |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), OnCollision> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay2D), OnCollision> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit2D), OnCollision>)
+      h |= kHookCollision;
+    return h;
+  }
+};
+
 template <class T>
 TypeInfo& MakeType(const char* name) {
   auto* info = new TypeInfo;
   info->name = name;
   info->base = &T::Super::StaticType();
+  info->hooks = HookProbe::Of<T>();
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     info->factory = [] { return std::unique_ptr<Component>(new T()); };
   }
@@ -217,6 +260,8 @@ TypeInfo& MakeType(const char* name) {
 }  // namespace detail
 
 #define ENGINE_COMPONENT(Type, Base)                                       \
+  friend struct ::engine::detail::HookProbe;                               \
+                                                                           \
  public:                                                                   \
   using Super = Base;                                                      \
   static ::engine::TypeInfo& StaticType();                                 \

@@ -7,6 +7,35 @@
 namespace engine::test {
 namespace {
 
+// Behaviours overriding only some per-frame hooks (privately, as game classes often do); the engine
+// walks only what a type overrides, so each must still get exactly its own.
+class Tail : public Behaviour {
+  ENGINE_COMPONENT(Tail, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<Tail>&) {}
+
+ private:
+  void LateUpdate() override { Journal().push_back(Name() + ":LateUpdate"); }
+  void OnGUI() override { Journal().push_back(Name() + ":OnGUI"); }
+};
+class TailWithUpdate : public Tail {
+  ENGINE_COMPONENT(TailWithUpdate, Tail)
+ public:
+  static void Reflect(TypeBuilder<TailWithUpdate>&) {}
+
+ private:
+  void Update() override { Journal().push_back(Name() + ":Update"); }
+};
+class StartOnly : public Behaviour {
+  ENGINE_COMPONENT(StartOnly, Behaviour)
+ public:
+  static void Reflect(TypeBuilder<StartOnly>&) {}
+  void Start() override { Journal().push_back(Name() + ":Start"); }
+};
+ENGINE_REGISTER_COMPONENT(Tail)
+ENGINE_REGISTER_COMPONENT(TailWithUpdate)
+ENGINE_REGISTER_COMPONENT(StartOnly)
+
 class LifecycleTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -34,6 +63,58 @@ TEST_F(LifecycleTest, AddComponentAwakesAtOnceAndStartsBeforeFirstUpdate) {
   EXPECT_EQ(Take(), (Lines{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
   Step();
   EXPECT_EQ(Take(), (Lines{"A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, EachBehaviourGetsTheHooksItsTypeOverridesInCreationOrder) {
+  GameObject::Create("T")->AddComponent<Tail>();
+  GameObject::Create("U")->AddComponent<TailWithUpdate>();
+  GameObject::Create("S")->AddComponent<StartOnly>();
+  MakeProbe("P");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Lines{"S:Start", "P:Start", "U:Update", "P:Update", "T:LateUpdate", "U:LateUpdate", "P:LateUpdate",
+                           "T:OnGUI", "U:OnGUI"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"U:Update", "P:Update", "T:LateUpdate", "U:LateUpdate", "P:LateUpdate", "T:OnGUI", "U:OnGUI"}));
+}
+
+TEST_F(LifecycleTest, StartRunsInCreationOrderAsBehavioursEnableEachOther) {
+  // A enables C (made after it) from its Start: C starts in the same pass. C enables B (made before
+  // C) from its Start: B's turn has passed, so it starts the next frame, before its first Update.
+  Probe* a = MakeProbe("A");
+  Probe* b = MakeProbe("B");
+  Probe* c = MakeProbe("C");
+  b->SetEnabled(false);
+  c->SetEnabled(false);
+  a->onStart = [c](Probe*) { c->SetEnabled(true); };
+  c->onStart = [b](Probe*) { b->SetEnabled(true); };
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Lines{"A:Start", "C:OnEnable", "C:Start", "B:OnEnable", "A:Update", "C:Update", "A:LateUpdate", "C:LateUpdate"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"B:Start", "A:Update", "B:Update", "C:Update", "A:LateUpdate", "B:LateUpdate", "C:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ABehaviourEnabledLongAfterItWasMadeStartsOnceBeforeItsFirstUpdate) {
+  Probe* late = MakeProbe("L");
+  late->SetEnabled(false);
+  // Enabled and disabled again between two frames: it has not started and still must not.
+  Probe* flicker = MakeProbe("F");
+  flicker->SetEnabled(false);
+  Step(5);
+  Take();
+  flicker->SetEnabled(true);
+  flicker->SetEnabled(false);
+  // Destroyed while waiting for its start.
+  DestroyImmediate(MakeProbe("G")->GetGameObject());
+  EXPECT_EQ(Take(), (Lines{"F:OnEnable", "F:OnDisable", "G:Awake", "G:OnEnable", "G:OnDisable", "G:OnDestroy"}));
+  Step();
+  EXPECT_TRUE(Take().empty());
+  late->SetEnabled(true);
+  flicker->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(Take(), (Lines{"L:OnEnable", "F:OnEnable", "L:Start", "F:Start", "L:Update", "F:Update", "L:LateUpdate",
+                           "F:LateUpdate", "L:Update", "F:Update", "L:LateUpdate", "F:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivation) {
