@@ -291,7 +291,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     parent->children_.push_back(go->transform_);
   } else {
     go->scene_ = SceneForNewObjects();
-    go->scene_->roots_.push_back(go);
+    go->scene_->AddRoot(go);
   }
   go->RefreshActive();
   return go;
@@ -473,10 +473,10 @@ void Engine::DestroyNow(GameObject* go) {
 
 void Engine::DestroyScene(Scene* s) {
   if (!s) return;
-  auto roots = s->roots_;
+  auto roots = s->Roots();
   std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
   for (auto& r : refs) DestroyNow(r.Get());
-  s->roots_.clear();
+  s->ClearRoots();
 }
 
 void Engine::NotifySceneChanging() {
@@ -508,9 +508,8 @@ void Engine::MarkPersistent(GameObject* go) {
   GameObject* r = root->GetGameObject();
   Scene* p = scenes_->PersistentScene();
   if (r->scene_ == p) return;
-  auto& roots = r->scene_->roots_;
-  roots.erase(std::remove(roots.begin(), roots.end(), r), roots.end());
-  p->roots_.push_back(r);
+  r->scene_->RemoveRoot(r);
+  p->AddRoot(r);
   std::vector<Transform*> stack{root};
   while (!stack.empty()) {
     Transform* t = stack.back();
@@ -569,7 +568,7 @@ void Engine::Attach(GameObject* root, Transform* parent, Scene* scene) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
   } else {
-    scene->roots_.push_back(root);
+    scene->AddRoot(root);
   }
   std::vector<Transform*> stack{root->transform_};
   while (!stack.empty()) {

@@ -111,6 +111,7 @@ class GameObject : public Object {
   bool destroying_ = false;
   Transform* transform_ = nullptr;  // also components_[0]
   Scene* scene_ = nullptr;
+  size_t rootIndex_ = 0;  // place in its scene's roots while it is one
   std::vector<std::unique_ptr<Component>> components_;
   mutable int walkers_ = 0;
 };

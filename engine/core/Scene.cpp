@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,46 @@
 #include "engine/core/Paths.h"
 
 namespace engine {
+
+const std::vector<GameObject*>& Scene::Roots() const {
+  if (holes_) {
+    std::erase(roots_, nullptr);
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+    holes_ = 0;
+  }
+  return roots_;
+}
+
+void Scene::AddRoot(GameObject* go) {
+  go->rootIndex_ = roots_.size();
+  roots_.push_back(go);
+}
+
+void Scene::RemoveRoot(GameObject* go) {
+  size_t i = go->rootIndex_;
+  if (i >= roots_.size() || roots_[i] != go) {
+    auto it = std::find(roots_.begin(), roots_.end(), go);
+    if (it == roots_.end()) return;
+    i = static_cast<size_t>(it - roots_.begin());
+  }
+  roots_[i] = nullptr;
+  ++holes_;
+}
+
+void Scene::MoveRoot(GameObject* go, int index) {
+  Roots();
+  auto it = std::find(roots_.begin(), roots_.end(), go);
+  if (it == roots_.end()) return;
+  roots_.erase(it);
+  int at = std::clamp(index, 0, static_cast<int>(roots_.size()));
+  roots_.insert(roots_.begin() + at, go);
+  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootIndex_ = i;
+}
+
+void Scene::ClearRoots() {
+  roots_.clear();
+  holes_ = 0;
+}
 
 SceneManager::SceneManager(Engine& e) : engine_(e) {
   active_ = std::make_unique<Scene>();
@@ -82,7 +123,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   engine_.DestroyScene(old.get());
   active_->activated_ = true;
-  std::vector<Ref<GameObject>> roots(active_->roots_.begin(), active_->roots_.end());
+  std::vector<Ref<GameObject>> roots(active_->Roots().begin(), active_->Roots().end());
   for (auto& r : roots)
     if (GameObject* g = r.Get()) g->RefreshActive();
   engine_.NotifySceneChanged();

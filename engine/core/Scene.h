@@ -16,7 +16,8 @@ class Engine;
 class Scene {
  public:
   const std::string& Name() const { return name_; }
-  const std::vector<GameObject*>& Roots() const { return roots_; }
+  // Root objects in order.
+  const std::vector<GameObject*>& Roots() const;
   // Objects of an activated scene receive callbacks; a scene being loaded is not activated yet.
   bool IsActivated() const { return activated_; }
   bool IsPersistent() const { return persistent_; }
@@ -28,8 +29,14 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class SceneBuilder;
+  void AddRoot(GameObject* go);
+  // Leaves a hole, swept at the next Roots(): a scene of thousands of roots goes in linear time.
+  void RemoveRoot(GameObject* go);
+  void MoveRoot(GameObject* go, int index);
+  void ClearRoots();
   std::string name_;
-  std::vector<GameObject*> roots_;
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t holes_ = 0;
   bool activated_ = false;
   bool persistent_ = false;
   bool prototype_ = false;

@@ -44,7 +44,7 @@ GameObject* SceneBuilder::BuildTemplate(const std::string& text, const std::stri
 
 bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* error, bool quiet) {
   template_ = isTemplate;
-  rootsBefore_ = scene_.roots_.size();
+  rootsBefore_ = scene_.Roots().size();
   try {
     Json doc;
     try {
@@ -86,8 +86,8 @@ bool SceneBuilder::Run(const std::string& text, bool isTemplate, std::string* er
 void SceneBuilder::Discard() {
   Engine& e = Engine::Current();
   // Everything this build added at the top, finished or not.
-  std::vector<GameObject*> added(scene_.roots_.begin() + static_cast<std::ptrdiff_t>(std::min(rootsBefore_, scene_.roots_.size())),
-                                 scene_.roots_.end());
+  const auto& roots = scene_.Roots();
+  std::vector<GameObject*> added(roots.begin() + static_cast<std::ptrdiff_t>(std::min(rootsBefore_, roots.size())), roots.end());
   for (GameObject* g : added) e.DestroyNow(g);
   tops_.clear();
   created_.clear();
@@ -124,7 +124,7 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
       go->transform_->parent_ = parent;
       parent->children_.push_back(go->transform_);
     } else {
-      scene_.roots_.push_back(go);
+      scene_.AddRoot(go);
     }
   }
   std::string path = parentPath.empty() ? go->Name() : parentPath + "/" + go->Name();
@@ -290,7 +290,7 @@ GameObject* SceneBuilder::ResolveObject(const Json& spec) {
     std::string top = p.substr(0, slash);
     std::vector<GameObject*> tops = tops_;
     // Objects still being built are not in tops_ yet: look in the scene's roots too.
-    for (GameObject* r : scene_.roots_)
+    for (GameObject* r : scene_.Roots())
       if (std::find(tops.begin(), tops.end(), r) == tops.end()) tops.push_back(r);
     for (GameObject* g : tops)
       if (g->Name() == top) {

@@ -135,8 +135,7 @@ void Transform::DetachFromParent() {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
   } else if (go->scene_) {
-    auto& roots = go->scene_->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    go->scene_->RemoveRoot(go);
   }
 }
 
@@ -157,7 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent->children_.push_back(this);
   } else if (newScene) {
-    newScene->roots_.push_back(go);
+    newScene->AddRoot(go);
   }
   if (newScene != go->scene_) {
     std::vector<Transform*> stack{this};
@@ -190,7 +189,7 @@ int Transform::SiblingIndex() const {
   }
   GameObject* go = GetGameObject();
   if (!go->scene_) return 0;
-  auto& r = go->scene_->roots_;
+  auto& r = go->scene_->Roots();
   return static_cast<int>(std::find(r.begin(), r.end(), go) - r.begin());
 }
 
@@ -203,7 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + i, item);
   };
   if (parent_) move(parent_->children_, this);
-  else if (GetGameObject()->scene_) move(GetGameObject()->scene_->roots_, GetGameObject());
+  else if (GetGameObject()->scene_) GetGameObject()->scene_->MoveRoot(GetGameObject(), index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

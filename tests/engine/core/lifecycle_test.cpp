@@ -117,6 +117,32 @@ TEST_F(LifecycleTest, ABehaviourEnabledLongAfterItWasMadeStartsOnceBeforeItsFirs
                            "F:LateUpdate", "L:Update", "F:Update", "L:LateUpdate", "F:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, TheSceneKeepsItsRootsInOrderAsTheyComeAndGo) {
+  auto names = [this] {
+    std::string out;
+    for (GameObject* g : E().Scenes().ActiveScene()->Roots()) out += g->Name();
+    return out;
+  };
+  const std::string before = names();  // whatever the test scene starts with
+  GameObject* a = GameObject::Create("A");
+  GameObject::Create("B");
+  GameObject* c = GameObject::Create("C");
+  GameObject* d = GameObject::Create("D");
+  DestroyImmediate(GameObject::Find("B"));
+  EXPECT_EQ(names(), before + "ACD");
+  DestroyImmediate(a);
+  GameObject* e = GameObject::Create("E");
+  EXPECT_EQ(names(), before + "CDE");
+  EXPECT_EQ(e->GetTransform()->SiblingIndex(), static_cast<int>(before.size()) + 2);
+  DestroyImmediate(c);
+  d->GetTransform()->SetSiblingIndex(static_cast<int>(before.size()) + 1);
+  EXPECT_EQ(names(), before + "ED");
+  GameObject* child = GameObject::Create("F", d->GetTransform());
+  child->GetTransform()->SetParent(nullptr);
+  EXPECT_EQ(names(), before + "EDF");
+  EXPECT_EQ(GameObject::Find("F"), child);
+}
+
 TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivation) {
   GameObject* go = GameObject::Create("A");
   go->SetActive(false);
