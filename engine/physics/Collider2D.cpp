@@ -85,6 +85,8 @@ Affine2 Collider2D::ComputeToBody(const Rigidbody2D* rb) const {
 
 void Collider2D::DestroyFixtures() {
   for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
+  if (staticChunk_ >= 0 && module_) module_->StaticShapesRemoved(staticChunk_, static_cast<int>(fixtures_.size()));
+  staticChunk_ = -1;
   fixtures_.clear();
 }
 
@@ -104,7 +106,8 @@ void Collider2D::Rebuild() {
     attached_ = rb;
     if (rb) rb->Attach(this);
   }
-  b2body_ = body ? body : module_->StaticBody();
+  if (!body) staticChunk_ = module_->TakeStaticRoom();
+  b2body_ = body ? body : module_->StaticChunkBody(staticChunk_);
   toBody_ = ComputeToBody(rb);
   seenVersion_ = GetTransform()->Version();
   layer_ = GetGameObject()->Layer();
@@ -137,6 +140,7 @@ void Collider2D::Rebuild() {
   sink.def.isSensor = isTrigger_;
   sink.def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   CreateShapes(toBody_, sink);
+  if (staticChunk_ >= 0) module_->StaticShapesAdded(staticChunk_, static_cast<int>(fixtures_.size()));
 
   if (rb) {
     rb->ApplyMass();

@@ -110,6 +110,7 @@ class Collider2D : public Behaviour {
   Rigidbody2D* attached_ = nullptr;  // the body whose list holds us (null when static)
   b2Body* b2body_ = nullptr;         // where the fixtures live
   std::vector<b2Fixture*> fixtures_;
+  int staticChunk_ = -1;             // the module's shared static body holding them, if any
   physics_detail::Affine2 toBody_;
   uint32_t id_ = 0;
   uint32_t seenVersion_ = 0;

@@ -77,6 +77,8 @@ void Joint2D::TryCreate() {
   joint_ = CreateJoint(module_->World(), a, b);
   if (!joint_) return;
   joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+  // Box2D refilters the contacts with the world's body alone; the scenery's bodies stand in for it.
+  if (b == module_->StaticBody() && !joint_->GetCollideConnected()) module_->RefilterStaticContacts(a);
   module_->TrackJoint(this, true);
   warned_ = false;
 }

@@ -51,6 +51,7 @@ class PhysicsModule::Callbacks : public b2ContactListener, public b2ContactFilte
   void BeginContact(b2Contact* c) override { m_.BeginContact(c); }
   void EndContact(b2Contact* c) override { m_.EndContact(c); }
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    if (m_.HeldOffStatics(a->GetBody(), b->GetBody())) return false;
     Collider2D* ca = ColliderOf(a);
     Collider2D* cb = ColliderOf(b);
     return !ca || !cb || m_.ShouldCollide(ca, cb);
@@ -88,6 +89,7 @@ PhysicsModule::~PhysicsModule() {
   }
   for (Collider2D* c : colliders_) {
     c->fixtures_.clear();
+    c->staticChunk_ = -1;
     c->b2body_ = nullptr;
     c->attached_ = nullptr;
     c->module_ = nullptr;
@@ -154,6 +156,56 @@ void PhysicsModule::JointGoodbye(b2Joint* j) {
   jc->joint_ = nullptr;
   jc->pending_ = true;
   allJoints_.erase(jc);
+}
+
+int PhysicsModule::TakeStaticRoom() {
+  if (roomy_.empty()) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    chunks_.push_back({world_->CreateBody(&def), 0, true});
+    roomy_.push_back(static_cast<int>(chunks_.size()) - 1);
+  }
+  return roomy_.back();
+}
+
+void PhysicsModule::StaticShapesAdded(int chunk, int count) {
+  StaticChunk& c = chunks_[static_cast<size_t>(chunk)];
+  c.shapes += count;
+  if (c.roomy && c.shapes >= kShapesPerChunk) {
+    c.roomy = false;
+    std::erase(roomy_, chunk);
+  }
+}
+
+void PhysicsModule::StaticShapesRemoved(int chunk, int count) {
+  StaticChunk& c = chunks_[static_cast<size_t>(chunk)];
+  c.shapes -= count;
+  if (!c.roomy && c.shapes < kShapesPerChunk) {
+    c.roomy = true;
+    roomy_.push_back(chunk);
+  }
+}
+
+bool PhysicsModule::IsStaticChunk(const b2Body* b) const {
+  // Bodies of Rigidbody2D components carry their component; the world's body and the chunks nothing.
+  return b != ground_ && b->GetType() == b2_staticBody && const_cast<b2Body*>(b)->GetUserData().pointer == 0;
+}
+
+bool PhysicsModule::HeldOffStatics(const b2Body* a, const b2Body* b) const {
+  const b2Body* other = IsStaticChunk(a) ? b : IsStaticChunk(b) ? a : nullptr;
+  if (!other) return false;
+  for (const b2JointEdge* j = other->GetJointList(); j; j = j->next)
+    if (j->other == ground_ && !j->joint->GetCollideConnected()) return true;
+  return false;
+}
+
+void PhysicsModule::RefilterStaticContacts(b2Body* body) {
+  // Box2D flags contacts for filtering only through their fixtures: refilter the body's own one.
+  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
+    if (!IsStaticChunk(ce->other)) continue;
+    b2Fixture* a = ce->contact->GetFixtureA();
+    (a->GetBody() == body ? a : ce->contact->GetFixtureB())->Refilter();
+  }
 }
 
 void PhysicsModule::FixtureGoodbye(b2Fixture* f) {

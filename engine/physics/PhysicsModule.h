@@ -72,9 +72,20 @@ class PhysicsModule : public Module {
 
   PhysicsSettings& Settings() { return settings_; }
   b2World& World() { return *world_; }
-  // The shared body of colliders without a Rigidbody2D, at the origin; also the world end of joints
-  // without a connected body.
+  // The world's body at the origin: the world end of joints without a connected body.
   b2Body* StaticBody() const { return ground_; }
+  // Colliders without a Rigidbody2D put their shapes on static bodies at the origin shared a few
+  // dozen shapes to a body: Box2D walks a body's whole lists of shapes and contacts to remove one, so
+  // one body for all the scenery made removing it quadratic. These bodies count as the world's body
+  // for joints to the world. TakeStaticRoom gives the chunk to fill, StaticShapesAdded and
+  // StaticShapesRemoved keep its count.
+  int TakeStaticRoom();
+  b2Body* StaticChunkBody(int chunk) const { return chunks_[static_cast<size_t>(chunk)].body; }
+  void StaticShapesAdded(int chunk, int count);
+  void StaticShapesRemoved(int chunk, int count);
+  // A joint to the world that keeps its body off what it joins was made: that body's contacts with
+  // static scenery are filtered again.
+  void RefilterStaticContacts(b2Body* body);
   Vector2 Gravity() const;
   void SetGravity(Vector2 g);
   // Changes the layer collision matrix and refilters every collider.
@@ -146,6 +157,9 @@ class PhysicsModule : public Module {
   void BeginContact(b2Contact* c);
   void EndContact(b2Contact* c);
   void JointGoodbye(b2Joint* j);
+  bool IsStaticChunk(const b2Body* b) const;
+  // One body is static scenery and the other is held to the world by a joint without collision.
+  bool HeldOffStatics(const b2Body* a, const b2Body* b) const;
   void FixtureGoodbye(b2Fixture* f);
 
   void PreStep(float dt);
@@ -175,6 +189,14 @@ class PhysicsModule : public Module {
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<b2World> world_;
   b2Body* ground_ = nullptr;
+  struct StaticChunk {
+    b2Body* body = nullptr;
+    int shapes = 0;
+    bool roomy = true;
+  };
+  static constexpr int kShapesPerChunk = 32;
+  std::vector<StaticChunk> chunks_;
+  std::vector<int> roomy_;  // chunks with room; the last one is filled first
   std::vector<Rigidbody2D*> bodies_;               // bodies of active objects
   std::unordered_set<Rigidbody2D*> allBodies_;     // every component holding a Box2D body
   std::vector<Collider2D*> colliders_;      // enabled colliders

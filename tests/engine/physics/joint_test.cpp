@@ -209,5 +209,28 @@ TEST_F(JointTest, AJointWithoutABodyOrWithADestroyedConnectedBodyLogsAndHoldsNot
   EXPECT_LT(bottom->Position().y, 1) << "falls";
 }
 
+// A joint to the world without collision keeps its body off every static shape, however many the
+// scene holds; with collision on it touches them. Made while touching, it parts them at the next step.
+TEST_F(JointTest, AJointToTheWorldKeepsItsBodyOffStaticShapesUnlessItCollides) {
+  for (int mode = 0; mode < 3; ++mode) {
+    const bool collide = mode == 1, late = mode == 2;
+    SCOPED_TRACE(mode == 0 ? "without collision" : mode == 1 ? "with collision" : "made while touching");
+    Restart();
+    // A floor of 100 segments; the box hangs into the 80th.
+    for (int i = 0; i < 100; ++i) Ground({static_cast<float>(i) + 0.5f, -0.5f}, {1, 1});
+    Rigidbody2D* rb = Box("box", {80.5f, late ? 0.5f : 0.3f});
+    auto* rec = rb->GetGameObject()->AddComponent<ContactRecorder>();
+    if (late) {
+      Step(3);
+      ASSERT_GT(rec->collisionEnter, 0) << "touching before the joint";
+    }
+    auto* h = rb->GetGameObject()->AddComponent<HingeJoint2D>();
+    h->SetEnableCollision(collide);
+    Step(5);
+    if (late) EXPECT_EQ(rec->collisionExit, rec->collisionEnter) << "the joint parted it from every segment it touched";
+    else EXPECT_EQ(rec->collisionEnter > 0, collide);
+  }
+}
+
 }  // namespace
 }  // namespace engine::test
