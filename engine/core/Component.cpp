@@ -21,7 +21,6 @@ namespace {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
 
 const std::string& Component::Name() const {
   static const std::string none;

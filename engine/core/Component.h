@@ -136,6 +136,7 @@ class Behaviour : public Component {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
 template <class T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
 template <class T> T* Component::GetComponentInChildren(bool inc) const {
   return gameObject_ ? gameObject_->GetComponentInChildren<T>(inc) : nullptr;

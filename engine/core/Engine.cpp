@@ -543,7 +543,7 @@ GameObject* Engine::CloneTree(const GameObject* src, Transform* parent, CloneCon
     copy->gameObject_ = go;
     ctx.map[c.get()] = copy.get();
     pairs.emplace_back(c.get(), copy.get());
-    go->components_.push_back(std::move(copy));
+    go->Adopt(std::move(copy));
   }
   for (Transform* ch : src->transform_->children_) CloneTree(ch->GetGameObject(), go->transform_, ctx, pairs);
   return go;

@@ -111,7 +111,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   std::unique_ptr<Component> c = type.factory();
   c->gameObject_ = this;
   Component* raw = c.get();
-  components_.push_back(std::move(c));
+  Adopt(std::move(c));
   Engine& e = Engine::Current();
   e.RegisterComponent(raw);
   if (activeInHierarchy_) e.ActivateComponent(raw);
@@ -152,7 +152,17 @@ Component* GameObject::GetComponentInParent(const TypeInfo& type) const {
 void GameObject::RemoveComponent(Component* c) {
   ENGINE_ASSERT(walkers_ == 0, "a component was removed while the engine walks the object's components");
   for (auto it = components_.begin(); it != components_.end(); ++it)
-    if (it->get() == c) { components_.erase(it); return; }
+    if (it->get() == c) {
+      components_.erase(it);
+      hooks_ = 0;
+      for (size_t i = 1; i < components_.size(); ++i) hooks_ |= components_[i]->GetType().hooks;
+      return;
+    }
+}
+
+void GameObject::Adopt(std::unique_ptr<Component> c) {
+  hooks_ |= c->GetType().hooks;
+  components_.push_back(std::move(c));
 }
 
 Component* ComponentOf(Object* o, const TypeInfo& type) {

@@ -57,6 +57,8 @@ class GameObject : public Object {
     return out;
   }
   void CollectComponents(const TypeInfo& type, std::vector<Component*>& out) const;
+  // Hooks (TypeInfo::hooks bits) that some component of this object overrides.
+  unsigned ComponentHooks() const { return hooks_; }
   // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
     return static_cast<T*>(GetComponentInChildren(T::StaticType(), includeInactive));
@@ -102,6 +104,8 @@ class GameObject : public Object {
   void RefreshActive();
   void PropagateActive(bool parentActive);
   void RemoveComponent(Component* c);
+  // Appends a component made for this object.
+  void Adopt(std::unique_ptr<Component> c);
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -113,6 +117,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   size_t rootIndex_ = 0;  // place in its scene's roots while it is one
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned hooks_ = 0;
   mutable int walkers_ = 0;
 };
 

@@ -202,7 +202,7 @@ void SceneBuilder::AddComponents(const Json& list, GameObject* go, const std::st
     std::unique_ptr<Component> comp = type->factory();
     comp->gameObject_ = go;
     Component* raw = comp.get();
-    go->components_.push_back(std::move(comp));
+    go->Adopt(std::move(comp));
     created_.push_back(raw);
     if (c.contains("id")) {
       if (!c["id"].is_string()) Fail("component \"id\" must be a string");

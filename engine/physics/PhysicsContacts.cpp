@@ -290,14 +290,17 @@ void PhysicsModule::ForEachComponent(GameObject* go, const Ref<GameObject>& goRe
 
 void PhysicsModule::Deliver(EventKind kind, bool trigger, Collider2D* self, Collider2D* other, uint64_t key, const Pair* pair,
                             bool pairLive) {
-  // Weak handles taken before any handler runs. While the pair stands they need no asking; for an
-  // exit (its pair already gone) they are asked before every call.
-  bool careful = !pairLive;
-  Ref<Collider2D> selfRef(self), otherRef(other);
   GameObject* go = self->GetGameObject();
   Rigidbody2D* body = self->attached_;
   GameObject* bodyGo = body ? body->GetGameObject() : nullptr;
   if (bodyGo == go) bodyGo = nullptr;
+  // Most contacts are between objects with no handler for them: nothing would run.
+  const unsigned listens = trigger ? kHookTrigger : kHookCollision;
+  if (!(go->ComponentHooks() & listens) && !(bodyGo && (bodyGo->ComponentHooks() & listens))) return;
+  // Weak handles taken before any handler runs. While the pair stands they need no asking; for an
+  // exit (its pair already gone) they are asked before every call.
+  bool careful = !pairLive;
+  Ref<Collider2D> selfRef(self), otherRef(other);
   Ref<GameObject> goRef(go), bodyRef(bodyGo);
   uint64_t erasures = pairErasures_;
   auto second = [&](auto& call) {

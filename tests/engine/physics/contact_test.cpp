@@ -222,6 +222,54 @@ TEST_F(ContactTest, CallbacksReachTheBodysObjectForCollidersOnItsChildren) {
   EXPECT_EQ(zone->lastOther.Get(), hull->GetComponent<Collider2D>()) << "the zone meets the hull's collider";
 }
 
+// Objects without a handler are not told; one that gets a handler later must hear from then on.
+TEST_F(ContactTest, AHandlerAddedOrLeftBehindOnAnObjectHearsItsContactsFromThen) {
+  enum class Late { AddedInside, AddedByTheOtherSidesEnter, SecondOfTwoAfterTheFirstGoes };
+  struct Case {
+    const char* what;
+    Late late;
+    int enter;  // enters the mover's remaining recorder hears
+  };
+  const Case cases[] = {
+      {"added while inside", Late::AddedInside, 0},
+      // The zone's collider is older, so it hears the enter first; the mover hears it after.
+      {"added by the zone's enter handler", Late::AddedByTheOtherSidesEnter, 1},
+      {"the second of two after the first is removed", Late::SecondOfTwoAfterTheFirstGoes, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    ContactRecorder* zone = TriggerZone("zone", {0, 0}, {1, 1});
+    Rigidbody2D* rb = Ball("mover", {-3, 0}, 0.25f);
+    rb->SetGravityScale(0);
+    rb->SetVelocity({5, 0});
+    GameObject* mover = rb->GetGameObject();
+    ContactRecorder* heard = nullptr;
+    ContactRecorder* first = nullptr;
+    if (c.late == Late::AddedByTheOtherSidesEnter)
+      zone->onTriggerEnter = [&](Collider2D*) { heard = mover->AddComponent<ContactRecorder>(); };
+    if (c.late == Late::SecondOfTwoAfterTheFirstGoes) {
+      first = mover->AddComponent<ContactRecorder>();
+      heard = mover->AddComponent<ContactRecorder>();
+    }
+    for (int i = 0; i < 60; ++i) {
+      Step();
+      if (!zone->GetComponent<Collider2D>()->IsTouching(rb->GetComponent<Collider2D>())) continue;
+      if (c.late == Late::AddedInside && !heard) heard = mover->AddComponent<ContactRecorder>();
+      if (first) {
+        DestroyImmediate(first);
+        first = nullptr;
+      }
+    }
+    ASSERT_GT(rb->Position().x, 2) << "the mover went through";
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->triggerEnter, c.enter);
+    EXPECT_GT(heard->triggerStay, 5);
+    EXPECT_EQ(heard->triggerExit, 1);
+    EXPECT_EQ(zone->triggerExit, 1);
+  }
+}
+
 TEST_F(ContactTest, TheLayerMatrixDecidesWhatCollidesAndALayerChangeRefilters) {
   Ground();
   Rigidbody2D* ball = Ball("ball", {0, 1});
