@@ -1,14 +1,15 @@
 // Cost of one fixed physics step through our layer (sync, Box2D step, write-back, contact dispatch)
 // against the bare b2World::Step of the same world built directly: dynamic bodies (boxes and
 // circles, a third of them in hinged pairs) falling onto a ground and settling. Each iteration builds both
-// worlds untimed and times 250 steps (5 s of game time) of each, one after the other, so both sides
-// run the same mix of moving and sleeping bodies. Arg: bodies. Counters: "bare_ms" and "engine_ms"
-// per step, "ratio" engine over bare (goal at most 1.15).
+// worlds untimed and times 250 steps (5 s of game time) of each, taking turns every 10 steps, so
+// both sides run the same mix of moving and sleeping bodies under the same machine load; times are
+// the thread's CPU time. Arg: bodies. Counters: "bare_ms" and "engine_ms" per step, "ratio" engine
+// over bare (goal at most 1.15).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -27,7 +28,13 @@ constexpr int kColumns = 30;
 constexpr int kSteps = 250;
 constexpr float kDt = 0.02f;
 
-using Clock = std::chrono::steady_clock;
+// This thread's CPU time: on a shared machine the wall clock also counts the time spent waiting for a
+// core, which lands on one side or the other of a ratio by chance.
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 b2Vec2 Place(int i) { return {-18.0f + 1.2f * static_cast<float>(i % kColumns), 1.0f + 1.2f * static_cast<float>(i / kColumns)}; }
 bool IsBox(int i) { return i % 2 == 0; }
@@ -35,7 +42,7 @@ int Hinges(int bodies) { return bodies / 6; }
 // Pairs (2k + 1, 2k) side by side in a row, pinned at their midpoint.
 b2Vec2 HingePoint(int k) { return 0.5f * (Place(2 * k) + Place(2 * k + 1)); }
 
-double BareRun(int count) {
+std::unique_ptr<b2World> BareWorld(int count) {
   auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   b2BodyDef gd;
   b2Body* ground = world->CreateBody(&gd);
@@ -72,16 +79,13 @@ double BareRun(int count) {
     jd.Initialize(bodies[2 * k + 1], bodies[2 * k], HingePoint(k));
     world->CreateJoint(&jd);
   }
-  auto t0 = Clock::now();
-  for (int s = 0; s < kSteps; ++s) world->Step(kDt, 8, 3);
-  return std::chrono::duration<double>(Clock::now() - t0).count();
+  return world;
 }
 
-double EngineRun(int count, const std::filesystem::path& data) {
+std::unique_ptr<engine::Engine> EngineWorld(int count, const std::filesystem::path& data) {
   engine::EngineOptions o;
   o.dataDir = data.string();
   auto e = std::make_unique<engine::Engine>(o);
-  engine::PhysicsModule* physics = e->Physics();
   engine::GameObject* groundGo = engine::GameObject::Create("Ground");
   groundGo->GetTransform()->SetPosition({0, -0.5f, 0});
   groundGo->AddComponent<engine::BoxCollider2D>()->SetSize({80, 1});
@@ -103,11 +107,7 @@ double EngineRun(int count, const std::filesystem::path& data) {
     h->SetAnchor({local.x, local.y});
     h->SetConnectedBody(bodies[static_cast<size_t>(2 * k)]);
   }
-  auto t0 = Clock::now();
-  for (int s = 0; s < kSteps; ++s) physics->Simulate(kDt);
-  double t = std::chrono::duration<double>(Clock::now() - t0).count();
-  e.reset();
-  return t;
+  return e;
 }
 
 void PhysicsStep(benchmark::State& state) {
@@ -116,7 +116,21 @@ void PhysicsStep(benchmark::State& state) {
   std::filesystem::path data = std::filesystem::temp_directory_path() / "boat-bench-physics";
   double bare = 0, ours = 0;
   for (auto _ : state) {
-    double b = BareRun(count), o = EngineRun(count, data);
+    auto world = BareWorld(count);
+    auto e = EngineWorld(count, data);
+    engine::PhysicsModule* physics = e->Physics();
+    // The two sides take turns every few steps, so a busy spell of the machine falls on both.
+    constexpr int kTurn = 10;
+    double b = 0, o = 0;
+    for (int s = 0; s < kSteps; s += kTurn) {
+      double t0 = CpuSeconds();
+      for (int k = 0; k < kTurn; ++k) world->Step(kDt, 8, 3);
+      double t1 = CpuSeconds();
+      for (int k = 0; k < kTurn; ++k) physics->Simulate(kDt);
+      b += t1 - t0;
+      o += CpuSeconds() - t1;
+    }
+    e.reset();
     bare += b;
     ours += o;
     state.SetIterationTime(b + o);
@@ -152,9 +166,9 @@ double Teardown(int segments, const std::filesystem::path& data) {
     go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
   }
   e->Physics()->Simulate(kDt);
-  auto t0 = Clock::now();
+  const double t0 = CpuSeconds();
   for (engine::GameObject* go : row) engine::DestroyImmediate(go);
-  double t = std::chrono::duration<double>(Clock::now() - t0).count();
+  const double t = CpuSeconds() - t0;
   e.reset();
   return t;
 }
