@@ -98,7 +98,17 @@ void PhysicsModule::EndContact(b2Contact* c) {
   Collider2D* ca = ColliderOf(c->GetFixtureA());
   Collider2D* cb = ColliderOf(c->GetFixtureB());
   if (!ca || !cb) return;
-  if (Pair* p = FindPair(PairKey(ca, cb))) std::erase(p->contacts, c);
+  // The shorter of the two colliders' own lists is usually a handful, and warm.
+  const uint64_t key = PairKey(ca, cb);
+  const auto& mine = ca->pairs_.size() <= cb->pairs_.size() ? ca->pairs_ : cb->pairs_;
+  Pair* p = nullptr;
+  if (mine.size() <= 8) {
+    for (Pair* q : mine)
+      if (q->key == key && !q->erased) p = q;
+  } else {
+    p = FindPair(key);
+  }
+  if (p) std::erase(p->contacts, c);
 }
 
 void PhysicsModule::SensorOverlapPass() {
