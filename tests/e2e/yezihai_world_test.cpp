@@ -2,17 +2,27 @@
 // with taps right of the boat and, at each stage, holds a finger on the float until the spray has
 // washed it into its catch; the button turns or slides, the gate opens and the stage ends. At the
 // last stage it washes both floats down, waits for both gates and the chest, the win and the
-// world's ship-select request, within five minutes of game time, with a picture per stage.
+// world's ship-select request, within five minutes of game time, with a picture per stage. Then
+// 10,000 frames of seeded random fingers and back keys, after which the world can still be played
+// to its chest.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/App.h"
+#include "core/MgrLevel.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
+#include "gameplay/ship/Ship.h"
 #include "gameplay/watergun/WaterControl.h"
 #include "support/WorldBot.h"
 #include "worlds/finale/ShuiChuanLeaveEnd.h"
@@ -40,11 +50,37 @@ const std::vector<StageRow> kRows = {
 
 class YeZiHaiWorldBot : public test::WorldBot {
  protected:
+  // Plays an armed stage from wherever its floats are now: the finger holds on each float the
+  // stage still has in turn (a float washed off its perch floats in the water, where the spray
+  // still pushes it) until the stage ends or `seconds` pass.
+  bool SolveFromHere(ShuiChuanStage* stage, double seconds) {
+    engine::Ref<ShuiChuanStage> alive(stage);
+    auto* gun = engine::FindObjectOfType<WaterControl>();
+    const double end = Now() + seconds;
+    while (alive && !alive->Ended() && Now() < end) {
+      bool held = false;
+      for (engine::Transform* k : std::vector<engine::Transform*>(alive->GetTransform()->Children())) {
+        if (!alive || alive->Ended()) break;
+        if (!k->GetGameObject()->ActiveInHierarchy() || !k->GetGameObject()->CompareTag("AnNiu")) continue;
+        if (!StepUntil([gun] { return gun->GetGunState() == WaterGunState::Idel; }, 5)) return false;
+        Hold(FingerAt(k->Position(), WaterControl::kAimDepth), 2.5);
+        StepSeconds(1);
+        held = true;
+      }
+      if (!held) StepSeconds(1);
+    }
+    return !alive || alive->Ended();
+  }
+
   // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
   void Configure(engine::EngineOptions& o) override {
     if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
   }
 };
+
+// Every stage in scene order.
+const std::vector<const char*> kStages = {"ShuiChuanLeave1", "ShuiChuanLeave2", "ShuiChuanLeave3", "ShuiChuanLeave4",
+                                          "ShuiChuanLeave5", "ShuiChuanLeave7", "ShuiChuanLeave6"};
 
 // Holds while the knob has reached the local x its stage slides it to.
 bool SlidTo(engine::GameObject* knob, float x) { return knob && std::fabs(knob->GetTransform()->LocalPosition().x - x) < 0.02f; }
@@ -98,6 +134,70 @@ TEST_F(YeZiHaiWorldBot, TheBotPlaysTheCoconutSeaFromTheEntryToShipSelectWithTouc
   w.stages.push_back({.name = "win", .entry = BotStage::Entry::Stay, .ready = [win] { return win->Shown(); }, .readyWithin = 12,
                       .pause = 0.9, .settle = false});
   Play(w);
+}
+
+// Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
+// whenever a back key has left it; no error line and no sanitizer report may come, the boat stays in
+// the world, and from wherever the fingers left the floats every stage not yet ended can still be
+// solved and the chest reached.
+TEST_F(YeZiHaiWorldBot, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldPlayable) {
+  constexpr const char* kWorld = "game3_yezihai";
+  ASSERT_TRUE(LoadWorld(kWorld));
+  std::mt19937 rng(3);
+  auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  auto anywhere = [&] {
+    return engine::Vector2{std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenWidth()))(rng),
+                           std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenHeight()))(rng)};
+  };
+  E().Render()->UseNullTarget();
+  int held = 0, reentries = 0;
+  engine::Vector2 finger, drift;
+  for (int frame = 0; frame < 10000; ++frame) {
+    if (E().Scenes().ActiveSceneName() != kWorld && !App::GetMgrLevel()->isLoading) {
+      // A back key left the world: come back in, as the player would through the ship select.
+      ASSERT_TRUE(LoadWorld(kWorld));
+      ++reentries;
+    }
+    if (held > 0) {
+      finger = finger + drift;
+      engine::Input::InjectTouch(0, drift.x == 0 && drift.y == 0 ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved, finger);
+      if (--held == 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+    } else if (chance(0.08)) {
+      finger = anywhere();
+      const bool drag = chance(0.4);
+      drift = drag ? engine::Vector2{std::uniform_real_distribution<float>(-12, 12)(rng), std::uniform_real_distribution<float>(-8, 8)(rng)}
+                   : engine::Vector2{0, 0};
+      held = std::uniform_int_distribution<int>(1, 120)(rng);
+      engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
+    } else if (chance(0.0004)) {
+      engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    }
+    Step();
+    if (ship_ && E().Scenes().ActiveSceneName() == kWorld) {
+      const engine::Vector3 p = ship_->GetTransform()->Position();
+      ASSERT_TRUE(p.x > -45 && p.x < 345 && p.y > 3 && p.y < 12) << "the boat left the world at frame " << frame << ": " << p.x << ", " << p.y;
+    }
+  }
+  if (held > 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+  RecordProperty("reentries", std::to_string(reentries));
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+  if (E().Scenes().ActiveSceneName() != kWorld) GTEST_SKIP() << "the fingers finished the world";
+
+  // A way forward from here: every stage not ended yet is played to its end, then the chest.
+  for (const char* name : kStages) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = engine::GameObject::Find(name);
+    ASSERT_NE(go, nullptr);
+    engine::Ref<ShuiChuanStage> stage(go->GetComponent<ShuiChuanStage>());
+    if (!stage || stage->Ended()) continue;
+    if (!stage->Started()) ASSERT_TRUE(SailUntil([&] { return stage && stage->Started(); }, 90)) << "the boat reached the stage";
+    StepUntil([&] { return !stage || stage->ToolArmed() || stage->Ended(); }, 10);
+    ASSERT_TRUE(SolveFromHere(stage.Get(), 90)) << "the stage can still be solved";
+  }
+  auto* finale = engine::FindObjectOfType<ShuiChuanLeaveEnd>();
+  ASSERT_NE(finale, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() == S::End; }, 30)) << "the chest opened";
+  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
 }  // namespace

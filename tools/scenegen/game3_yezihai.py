@@ -230,8 +230,13 @@ def crate(name, pos, id, active=True):
     ])
 
 
+# A catch runs from left of its shelf to beyond the gate, so a float that falls either way, or that
+# rolls off a gate's peak, still presses the button.
+CATCH_LEFT, CATCH_RIGHT = 2.5, 20.0
+
+
 def catch(name, x0, x1, event):
-    """The one-shot trigger between a shelf and the water that a washed-off float falls into."""
+    """The one-shot trigger under a shelf, in the water, that a washed-off float falls into."""
     return once_trigger(name, (x0 + x1) / 2, event, tag="AnNiu", y=6.2, size=(x1 - x0, 4))
 
 
@@ -267,6 +272,12 @@ def lever_button(name, pos, knob_id, start_z):
         handle])
 
 
+def peaked(w, h, dy=0.0):
+    """A gate's blocking outline, w by h about (0, dy) with a peaked top: a float that lands on it
+    rolls off into the water instead of resting out of the spray's reach."""
+    return [[-w / 2, dy - h / 2], [w / 2, dy - h / 2], [w / 2, dy + h / 2 - 0.6], [0, dy + h / 2], [-w / 2, dy + h / 2 - 0.6]]
+
+
 def drill_door(name, x, door_id, drills, ripple_id=None, pivot_drop=0.0):
     """A steel drill gate across the channel between two iron posts: a kinematic plate (the Door)
     that the stage sinks below the keel while the drills of the rig above it turn. The Door's pivot lies
@@ -279,7 +290,7 @@ def drill_door(name, x, door_id, drills, ripple_id=None, pivot_drop=0.0):
         plate.append(sprite(f"Bolt{i}", (0, pivot_drop - 2.7 + i * 1.8, -0.02), "circle", (0.2, 0.2), IRON_LIGHT, O_PIECE + 5))
     door = obj("Door", (0, 9 - pivot_drop, 0), [
         comp("Rigidbody2D", bodyType=BODY["Kinematic"]),
-        comp("BoxCollider2D", size=[1.5, plate_h], offset=[0, pivot_drop]),
+        comp("PolygonCollider2D", points=peaked(1.5, plate_h, pivot_drop)),
     ], id=door_id, children=plate)
     kids = [door]
     for side, dx in (("L", -1.05), ("R", 1.05)):
@@ -305,7 +316,7 @@ def gear_door(name, x, anim_id, works_id, prefix):
                                                    AnimationName="", loop=False, sortingOrder=O_PIECE + 2)])
     block = obj("GateBlock", (0, WATER_TOP + yezihai_art.GATE_H / 2 - 2, 0), [
         comp("Rigidbody2D", bodyType=BODY["Kinematic"]),
-        comp("BoxCollider2D", size=[yezihai_art.GATE_W, yezihai_art.GATE_H]),
+        comp("PolygonCollider2D", points=peaked(yezihai_art.GATE_W, yezihai_art.GATE_H)),
         comp("ShuiChuanBoneFollow", skeletonAnimation=ref(anim_id), boneName="gate"),
     ])
     gears = []
@@ -380,7 +391,7 @@ def stage1():
     kids = stage_frame(1) + [
         shelf("Shelf", 8, 10.2),
         float_ball("FuQiu", 8, FLOAT_Y, "l1Float"),
-        catch("Catch", 8.5, 13.5, [call(LEAVE[1], "OpenAnNiu")]),
+        catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[1], "OpenAnNiu")]),
         slide_button("AnNiuBan", (11.6, 9.4, 0), "l1AnNiu", -0.3, -1.058),
         drill_door("DianZuanMen", 15.5, "l1Door", [(0, "l1Drill")], ripple_id="l1ShuiBo"),
         finger_hint("FingerClick", (8, FLOAT_Y, 0), "l1Finger", target="l1Float"),
@@ -399,7 +410,7 @@ def stage2():
         crown,
         shelf("Crown", 8, 10.2, post=False),
         float_ball("YeZi", 8, FLOAT_Y, "l2Float", kind="coconut"),
-        catch("Catch", 8.5, 13.5, [call(LEAVE[2], "OpenAnNiu")]),
+        catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[2], "OpenAnNiu")]),
         lever_button("AnNiuBan", (11.4, 9.0, 0), "l2AnNiu", 0),
         gear_door("ChiLunMen", 15.5, "l2Gate", "l2Works", "l2"),
         water_wheel("ShuiLun", (12.2, 13.0, 0), "l2Wheel"),
@@ -419,7 +430,7 @@ def stage3():
     kids = stage_frame(3) + [
         ledge,
         float_ball("FuBiao", 8.6, 10.57, "l3Float", kind="buoy"),
-        catch("Catch", 9.2, 13.5, [call(LEAVE[3], "OpenAnNiu")]),
+        catch("Catch", 8.6 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[3], "OpenAnNiu")]),
         lever_button("AnNiuBan", (11.8, 9.0, 0), "l3AnNiu", 0),
         gear_door("ChiLunMen", 15.5, "l3Gate", "l3Works", "l3"),
         water_wheel("ShuiLunA", (12.4, 13.2, 0), "l3WheelA"),
@@ -444,7 +455,7 @@ def stage4():
         once_trigger("ZhuangMen", 9.6, [call(LEAVE[4], "ZhuangMen")], tag="AnNiu", y=8.0, size=(2.4, 1.2)),
         once_trigger("LuoShui", 11, [call(LEAVE[4], "AddLang")], tag="AnNiu", y=WATER_TOP, size=(5, 1.0)),
         obj("WavaPos", (10, WATER_TOP, 0), id="l4Wava"),
-        catch("Catch", 8.5, 13.5, [call(LEAVE[4], "OpenAnNiu")]),
+        catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[4], "OpenAnNiu")]),
         slide_button("AnNiuBan", (12.4, 9.4, 0), "l4AnNiu", -1.7, -2.47, holder_x=1.2),
         drill_door("DianZuanMen", 15.5, "l4Door", [(-0.4, "l4Drill1"), (0.4, "l4Drill2")], pivot_drop=6),
     ]
@@ -472,7 +483,7 @@ def stage5():
             sprite("Awning", (0, 0, 0.1), "roundedBox", (2.0, 0.2), "#F28C28", O_PIECE + 2, radius=0.08)]),
         once_trigger("LuoShui", 11, [call(LEAVE[5], "AddLang")], tag="AnNiu", y=WATER_TOP, size=(5, 1.0)),
         obj("WavaPos", (10, WATER_TOP, 0), id="l5Wava"),
-        catch("Catch", 8.5, 13.5, [call(LEAVE[5], "OpenAnNiu")]),
+        catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[5], "OpenAnNiu")]),
         lever_button("AnNiuBan", (11.6, 9.0, 0), "l5AnNiu", 35),
         gear_door("ChiLunMen", 15.5, "l5Gate", "l5Works", "l5"),
     ]
@@ -490,7 +501,7 @@ def stage7():
         crate("MuXiangMoBan", (8, 10.71, 0), "l7CratePattern", active=False),
         once_trigger("LuoShui", 11, [call(LEAVE[7], "AddLang")], tag="AnNiu", y=WATER_TOP, size=(5, 1.0)),
         obj("WavaPos", (10, WATER_TOP, 0), id="l7Wava"),
-        catch("Catch", 8.5, 13.5, [call(LEAVE[7], "OpenAnNiu1")]),
+        catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[7], "OpenAnNiu1")]),
         slide_button("AnNiuBan", (11.2, 9.4, 0), "l7AnNiu", 0.7, 1.45),
         gear_door("ChiLunMen", 15.5, "l7Gate", "l7Works", "l7"),
     ]
@@ -507,16 +518,18 @@ L6_BUTTON1, L6_BUTTON2 = 394.261, 400.057
 
 def stage6():
     """Two floats, two switches, two gates: the first sinks the drill gate, the second raises the
-    sluice gate; the boat sails on to the chest once both are open."""
+    sluice gate; the boat sails on to the chest once both are open. The spray only pushes right, so
+    the first catch spans the second: any float that reaches the far catch opens both, and one
+    that has fallen short of it can still be pushed on."""
     end1, end2 = 9.4, 12.6  # where each knob ends, relative to the stage
     kids = stage_frame(6) + [
         shelf("Shelf1", 6.6, 10.2),
         float_ball("FuQiu1", 6.6, FLOAT_Y, "l6Float1"),
-        catch("Catch1", 7.1, 9.9, [call(LEAVE[6], "OpenAnNiu1")]),
+        catch("Catch1", 6.6 - CATCH_LEFT, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu1")]),
         slide_button("AnNiuBan1", (0, 9.0, 0), "l6AnNiu1", L6_BUTTON1 - 0.7, L6_BUTTON1, holder_x=end1 - L6_BUTTON1),
         shelf("Shelf2", 10.2, 12.2),
         float_ball("FuQiu2", 10.2, 12.66, "l6Float2", kind="buoy"),
-        catch("Catch2", 10.7, 13.0, [call(LEAVE[6], "OpenAnNiu2")]),
+        catch("Catch2", 10.4, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu2")]),
         slide_button("AnNiuBan2", (0, 10.6, 0), "l6AnNiu2", L6_BUTTON2 - 0.7, L6_BUTTON2, holder_x=end2 - L6_BUTTON2),
         drill_door("DianZuanMen", 14.0, "l6Door", [(0, "l6Drill")]),
         gear_door("ChiLunMen", 17.6, "l6Gate", "l6Works", "l6"),
