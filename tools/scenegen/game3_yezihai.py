@@ -325,11 +325,11 @@ def gear_door(name, x, anim_id, works_id, prefix):
         teeth = [obj(f"Tooth{i}", (math.cos(math.radians(i * 45)) * r, math.sin(math.radians(i * 45)) * r, 0),
                      [comp("SpriteRenderer", sprite=shape("box", (0.26, 0.26), "#86581F"), sortingOrder=O_PIECE + 5)],
                      rot=i * 45) for i in range(8)]
-        gears.append(obj(f"ChiLun{k + 1}", (gx, WATER_TOP + 8.9 + (0.1 if k else 0), -0.1), id=gid, children=teeth + [
+        gears.append(obj(f"ChiLun{k + 1}", (gx, WATER_TOP + yezihai_art.LINTEL_Y + (0.1 if k else 0), -0.1), id=gid, children=teeth + [
             sprite("Wheel", (0, 0, 0), "circle", (2 * r, 2 * r), "#C28A3A", O_PIECE + 6),
             sprite("Spoke", (0, 0, 0), "box", (2 * r * 0.8, 0.12), "#86581F", O_PIECE + 7),
             sprite("Hub", (0, 0, 0), "circle", (0.25, 0.25), "#E5B566", O_PIECE + 8)]))
-    works = obj("ChiLunZhuanDong", (0, WATER_TOP + 8.9, 0), [comp("MenChiLunZhuanDong", id=works_id, chiLun1=ref(f"{prefix}Gear1"),
+    works = obj("ChiLunZhuanDong", (0, WATER_TOP + yezihai_art.LINTEL_Y, 0), [comp("MenChiLunZhuanDong", id=works_id, chiLun1=ref(f"{prefix}Gear1"),
                                                                    chiLun2=ref(f"{prefix}Gear2"), Speed=60)])
     return obj(name, (x, 0, 0), children=[skel, block] + gears + [works])
 
@@ -478,9 +478,13 @@ def stage5():
         ], children=[sprite("Bamboo", (0, 0, 0), "capsule", (2.4, 0.22), "#B5C95A", O_PIECE + 6),
                      sprite("Node1", (-0.5, 0, -0.01), "box", (0.06, 0.24), "#7E8F3A", O_PIECE + 7),
                      sprite("Node2", (0.4, 0, -0.01), "box", (0.06, 0.24), "#7E8F3A", O_PIECE + 7)]),
-        shelf("PoleLedge", 4.8, 12.2, w=1.0, post=False),
+        shelf("PoleLedge", 4.8, 12.2, w=1.0),
+        # A springy awning on two poles: the pole falling through it bounces.
         obj("ZhePeng", (5.6, 9.6, 0), [comp("BoxCollider2D", size=[2.0, 0.4], isTrigger=True)], children=[
-            sprite("Awning", (0, 0, 0.1), "roundedBox", (2.0, 0.2), "#F28C28", O_PIECE + 2, radius=0.08)]),
+            sprite("Awning", (0, 0, 0.1), "roundedBox", (2.2, 0.3), "#F28C28", O_PIECE + 2, radius=0.1),
+            sprite("Stripe", (0, 0, 0.05), "box", (2.2, 0.08), "#FFFFFF", O_PIECE + 3),
+            sprite("PoleL", (-0.95, -1.8, 0.2), "box", (0.12, 3.6), WOOD_DARK, O_PIECE + 1),
+            sprite("PoleR", (0.95, -1.8, 0.2), "box", (0.12, 3.6), WOOD_DARK, O_PIECE + 1)]),
         once_trigger("LuoShui", 11, [call(LEAVE[5], "AddLang")], tag="AnNiu", y=WATER_TOP, size=(5, 1.0)),
         obj("WavaPos", (10, WATER_TOP, 0), id="l5Wava"),
         catch("Catch", 8 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[5], "OpenAnNiu")]),

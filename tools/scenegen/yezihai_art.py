@@ -39,6 +39,8 @@ def gear_art(s, bone, radius, teeth, color, dark, light, spokes=4):
 GATE_W, GATE_H = 2.2, 8.0
 GATE_RISE = 6.5
 GATE_SECONDS = 2.4
+# The lintel's centre above the water line (the lintel's gears sit on it).
+LINTEL_Y = 8.2
 
 
 def gear_door():
@@ -48,9 +50,9 @@ def gear_door():
     s = Skeleton()
     s.bone("frame")
     s.bone("gate", "frame", y=GATE_H / 2 - 2)
-    s.bone("chain", "frame", y=8.2)
+    s.bone("chain", "frame", y=LINTEL_Y - 0.6)
     # Behind the gate: the dark opening between the towers.
-    s.part("opening", "frame", "box", (GATE_W + 0.2, 10.2), "#3A3226", y=3.1)
+    s.part("opening", "frame", "box", (GATE_W + 0.2, 9.8), "#3A3226", y=2.9)
     # The gate: planks, iron bands, rivets and a painted coconut.
     for i in range(4):
         s.part(f"plank{i}", "gate", "box", (GATE_W / 4 - 0.04, GATE_H), WOOD if i % 2 else WOOD_LIGHT,
@@ -65,13 +67,12 @@ def gear_door():
     s.part("chain", "chain", "box", (0.14, 1.6), IRON_LIGHT, y=-0.4)
     # The towers and the lintel in front of the gate.
     for side, x in (("l", -GATE_W / 2 - 0.6), ("r", GATE_W / 2 + 0.6)):
-        s.part(f"tower_{side}", "frame", "box", (1.2, 11.5), STONE, x=x, y=2.75)
-        s.part(f"tower_{side}_shade", "frame", "box", (0.3, 11.5), STONE_DARK, x=x + 0.45, y=2.75)
+        s.part(f"tower_{side}", "frame", "box", (1.2, 11.0), STONE, x=x, y=2.5)
+        s.part(f"tower_{side}_shade", "frame", "box", (0.3, 11.0), STONE_DARK, x=x + 0.45, y=2.5)
         for k in range(5):
             s.part(f"tower_{side}_joint{k}", "frame", "box", (1.2, 0.08), STONE_DARK, x=x, y=-1 + k * 2.3)
-        s.part(f"tower_{side}_cap", "frame", "roundedBox", (1.6, 0.5), STONE_LIGHT, x=x, y=8.7, radius=0.15)
-    s.part("lintel", "frame", "roundedBox", (GATE_W + 3.2, 1.3), STONE_LIGHT, y=8.9, radius=0.3)
-    s.part("lintel_shade", "frame", "box", (GATE_W + 3.2, 0.25), STONE_DARK, y=8.35)
+    s.part("lintel", "frame", "roundedBox", (GATE_W + 3.2, 1.3), STONE_LIGHT, y=LINTEL_Y, radius=0.3)
+    s.part("lintel_shade", "frame", "box", (GATE_W + 3.2, 0.25), STONE_DARK, y=LINTEL_Y - 0.55)
     s.anim("shangsheng", bones={"gate": {"translate": keys("translate", (0, 0, 0), (0.3, 0, 0.2), (GATE_SECONDS, 0, GATE_RISE))},
                                 "chain": {"scale": keys("scale", (0, 1, 1), (GATE_SECONDS, 1, 0.1))}})
     s.anim("idle", bones={"gate": {"translate": keys("translate", (0, 0, 0))}})
