@@ -525,18 +525,18 @@ def stage6():
     sluice gate; the boat sails on to the chest once both are open. The spray only pushes right, so
     the first catch spans the second: any float that reaches the far catch opens both, and one
     that has fallen short of it can still be pushed on."""
-    end1, end2 = 9.4, 12.6  # where each knob ends, relative to the stage
+    end1, end2 = 8.6, 11.3  # where each knob ends, relative to the stage
     kids = stage_frame(6) + [
-        shelf("Shelf1", 6.6, 10.2),
-        float_ball("FuQiu1", 6.6, FLOAT_Y, "l6Float1"),
-        catch("Catch1", 6.6 - CATCH_LEFT, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu1")]),
+        shelf("Shelf1", 6.0, 10.2),
+        float_ball("FuQiu1", 6.0, FLOAT_Y, "l6Float1"),
+        catch("Catch1", 6.0 - CATCH_LEFT, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu1")]),
         slide_button("AnNiuBan1", (0, 9.0, 0), "l6AnNiu1", L6_BUTTON1 - 0.7, L6_BUTTON1, holder_x=end1 - L6_BUTTON1),
-        shelf("Shelf2", 10.2, 12.2),
-        float_ball("FuQiu2", 10.2, 12.66, "l6Float2", kind="buoy"),
-        catch("Catch2", 10.4, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu2")]),
+        shelf("Shelf2", 9.4, 12.2),
+        float_ball("FuQiu2", 9.4, 12.66, "l6Float2", kind="buoy"),
+        catch("Catch2", 9.9, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu2")]),
         slide_button("AnNiuBan2", (0, 10.6, 0), "l6AnNiu2", L6_BUTTON2 - 0.7, L6_BUTTON2, holder_x=end2 - L6_BUTTON2),
-        drill_door("DianZuanMen", 14.0, "l6Door", [(0, "l6Drill")]),
-        gear_door("ChiLunMen", 17.6, "l6Gate", "l6Works", "l6"),
+        drill_door("DianZuanMen", 13.0, "l6Door", [(0, "l6Drill")]),
+        gear_door("ChiLunMen", 16.6, "l6Gate", "l6Works", "l6"),
         water_wheel("ShuiLun", (4.4, 13.6, 0), "l6Wheel"),
         scrubbed("ChuanSongDai", (7.0, 14.8, 0.2), "ShuiChuanLeave6_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
                  "l6Wheel", "l6Belt"),
