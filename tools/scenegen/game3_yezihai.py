@@ -433,10 +433,10 @@ def stage3():
         catch("Catch", 8.6 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[3], "OpenAnNiu")]),
         lever_button("AnNiuBan", (11.8, 9.0, 0), "l3AnNiu", 0),
         gear_door("ChiLunMen", 15.5, "l3Gate", "l3Works", "l3"),
-        water_wheel("ShuiLunA", (12.4, 13.2, 0), "l3WheelA"),
-        scrubbed("ChiLun", (10.0, 14.3, 0.2), "ShuiChuanLeave3_ChiLun", "YeZiHai/ChiLun", "zhengchuan", "l3WheelA", "l3Gears"),
-        water_wheel("ShuiLunB", (4.6, 13.4, 0), "l3WheelB"),
-        scrubbed("ChuanSongDai", (6.6, 14.6, 0.2), "ShuiChuanLeave3_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
+        water_wheel("ShuiLunA", (12.6, 12.8, 0), "l3WheelA"),
+        scrubbed("ChiLun", (8.9, 14.5, 0.2), "ShuiChuanLeave3_ChiLun", "YeZiHai/ChiLun", "zhengchuan", "l3WheelA", "l3Gears"),
+        water_wheel("ShuiLunB", (3.8, 13.4, 0), "l3WheelB"),
+        scrubbed("ChuanSongDai", (5.4, 14.7, 0.2), "ShuiChuanLeave3_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
                  "l3WheelB", "l3Belt"),
     ]
     return obj("ShuiChuanLeave3", (MARK[3], 0, 0), [comp(
