@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "WorldBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -40,17 +41,7 @@ void BM_HaiDiGearStageFrame(benchmark::State& state) {
     state.SkipWithError("no boat, gun or gear stage");
     return;
   }
-  // Put the boat just before the stage's trigger and sail in.
-  engine::Transform* trigger = stage->GetGameObject()->GetTransform()->Find("Trigger");
-  const float x = trigger ? trigger->Position().x - 4 : 200;
-  ship->ShipBody->SetPosition({x, ship->GetTransform()->Position().y});
-  ship->GetTransform()->SetPosition({x, ship->GetTransform()->Position().y, 0});
-  for (int i = 0; i < 40 && ship->IsUserControl(); ++i) {
-    float sx = engine::Camera::Main()->WorldToScreenPoint(ship->GetTransform()->Position()).x;
-    engine::Input::InjectTap({sx + 300, 300}, 0, 30);
-    e.RunFrames(30);
-  }
-  e.RunFrames(240);  // braked at the mark, armed, framed
+  bench::SailIntoStage(e, ship, stage->GetGameObject(), 200);  // braked at the mark, armed, framed
   if (gun->GetState() != game::DianCiPaoScript::State::Idle) {
     state.SkipWithError("the gear stage did not start");
     return;
@@ -59,7 +50,7 @@ void BM_HaiDiGearStageFrame(benchmark::State& state) {
   if (engine::Rigidbody2D* slab = stage->rigidbody2D_Dian.Get()) slab->SetGravityScale(0);
   engine::Camera* cam = engine::Camera::Main();
   engine::Transform* gear = stage->GetGameObject()->GetTransform()->Find("ChiLun");
-  const engine::Vector3 g = gear ? gear->Position() : engine::Vector3{x + 12, 14, 0};
+  const engine::Vector3 g = gear ? gear->Position() : stage->GetTransform()->Position() + engine::Vector3{12, 14, 0};
   // The finger on the gear's picture: the gun turns up and to the right.
   engine::Input::InjectTouch(0, engine::TouchPhase::Began, engine::Vector2(cam->WorldToScreenPoint(g)));
   e.RunFrames(150);  // turned (up to 2 s) and pushing
