@@ -4,7 +4,6 @@
 // are loaded. Compare with BM_AiJiLastStageFrame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "WorldBench.h"
@@ -15,33 +14,25 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "gameplay/emgun/DianCiPaoScript.h"
-#include "gameplay/ship/Ship.h"
 #include "worlds/haidi/HaiDiShiJieLeave7.h"
 
 namespace {
 
-engine::EngineOptions Options() {
-  engine::EngineOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "boat-haidi-bench").string();
-  return o;
-}
-
 void BM_HaiDiGearStageFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine e(Options());
-  if (!e.Scenes().LoadSceneNow("game5_haidishijie")) {
-    state.SkipWithError("the game5_haidishijie scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in and been handed over
-  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  engine::Engine e(bench::Options("boat-haidi-bench"));
+  game::Ship* ship = bench::LoadWorld(state, e, "game5_haidishijie");
+  if (!ship) return;
   auto* stage = engine::FindObjectOfType<game::HaiDiShiJieLeave7>();
   auto* gun = engine::FindObjectOfType<game::DianCiPaoScript>();
-  if (!ship || !stage || !gun) {
-    state.SkipWithError("no boat, gun or gear stage");
+  if (!stage || !gun) {
+    state.SkipWithError("no gun or gear stage");
     return;
   }
-  bench::SailIntoStage(e, ship, stage->GetGameObject(), 200);  // braked at the mark, armed, framed
+  // Put the boat just before the stage's trigger and sail in.
+  const float x = bench::BeforeTrigger(stage, 200);
+  bench::SailFrom(e, ship, x);
+  e.RunFrames(240);  // braked at the mark, armed, framed
   if (gun->GetState() != game::DianCiPaoScript::State::Idle) {
     state.SkipWithError("the gear stage did not start");
     return;
@@ -50,7 +41,7 @@ void BM_HaiDiGearStageFrame(benchmark::State& state) {
   if (engine::Rigidbody2D* slab = stage->rigidbody2D_Dian.Get()) slab->SetGravityScale(0);
   engine::Camera* cam = engine::Camera::Main();
   engine::Transform* gear = stage->GetGameObject()->GetTransform()->Find("ChiLun");
-  const engine::Vector3 g = gear ? gear->Position() : stage->GetTransform()->Position() + engine::Vector3{12, 14, 0};
+  const engine::Vector3 g = gear ? gear->Position() : engine::Vector3{x + 12, 14, 0};
   // The finger on the gear's picture: the gun turns up and to the right.
   engine::Input::InjectTouch(0, engine::TouchPhase::Began, engine::Vector2(cam->WorldToScreenPoint(g)));
   e.RunFrames(150);  // turned (up to 2 s) and pushing

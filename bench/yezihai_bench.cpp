@@ -4,7 +4,6 @@
 // scenery and stages loaded. Compare with BM_AiJiLastStageFrame and BM_HaiDiGearStageFrame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "WorldBench.h"
@@ -21,29 +20,20 @@
 
 namespace {
 
-engine::EngineOptions Options() {
-  engine::EngineOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "boat-yezihai-bench").string();
-  return o;
-}
-
 void BM_YeZiHaiLastStageSprayFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine e(Options());
-  if (!e.Scenes().LoadSceneNow("game3_yezihai")) {
-    state.SkipWithError("the game3_yezihai scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in and been handed over
-  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  engine::Engine e(bench::Options("boat-yezihai-bench"));
+  game::Ship* ship = bench::LoadWorld(state, e, "game3_yezihai");
+  if (!ship) return;
   auto* stage = engine::FindObjectOfType<game::ShuiChuanLeave6>();
   auto* gun = engine::FindObjectOfType<game::WaterControl>();
   auto* spawner = engine::FindObjectOfType<game::Water2D_Spawner>();
-  if (!ship || !stage || !gun || !spawner) {
-    state.SkipWithError("no boat, gun or last stage");
+  if (!stage || !gun || !spawner) {
+    state.SkipWithError("no gun or last stage");
     return;
   }
-  bench::SailIntoStage(e, ship, stage->GetGameObject(), 260);  // braked at the mark, armed, framed
+  bench::SailFrom(e, ship, bench::BeforeTrigger(stage, 260));
+  e.RunFrames(240);  // braked at the mark, armed, framed
   if (!stage->ToolArmed() || gun->GetGunState() != game::WaterGunState::Idel) {
     state.SkipWithError("the last stage did not start");
     return;
