@@ -9,15 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/ship/DianCiPaoShipScript.h"
-#include "support/GameTest.h"
+#include "support/RoadTest.h"
 
 namespace game {
 namespace {
 
-class HaiDiRoadTest : public test::GameTest {
- protected:
-  std::string Active() { return E().Scenes().ActiveSceneName(); }
-};
+class HaiDiRoadTest : public test::RoadTest {};
 
 TEST_F(HaiDiRoadTest, TheSeabedBoatOnTheShipSelectSailsThroughTheTravelSceneIntoTheSeabed) {
   std::vector<std::string> visited;

@@ -9,15 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/ship/ShuiChuanShip.h"
-#include "support/GameTest.h"
+#include "support/RoadTest.h"
 
 namespace game {
 namespace {
 
-class YeZiHaiRoadTest : public test::GameTest {
- protected:
-  std::string Active() { return E().Scenes().ActiveSceneName(); }
-};
+class YeZiHaiRoadTest : public test::RoadTest {};
 
 TEST_F(YeZiHaiRoadTest, TheWaterShipOnTheShipSelectSailsThroughTheTravelSceneIntoTheCoconutSea) {
   std::vector<std::string> visited;

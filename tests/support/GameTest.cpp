@@ -1,14 +1,9 @@
 #include "support/GameTest.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "frontend/SeletMapScript.h"
 
 namespace game::test {
 
@@ -79,26 +74,6 @@ void GameTest::SettleCamera() {
     if ((p - last).Magnitude() < 0.002f) break;
     last = p;
   }
-}
-
-bool GameTest::TapShipSelectBoat(MgrData::MapName map) {
-  if (!LoadScene("selectship")) {
-    ADD_FAILURE() << "no ship select";
-    return false;
-  }
-  Step(60);
-  SeletMapScript* boat = nullptr;
-  for (auto* b : engine::FindObjectsOfType<SeletMapScript>())
-    if (b->mapName == map) boat = b;
-  if (!boat) {
-    ADD_FAILURE() << "the ship select has no boat for world " << static_cast<int>(map);
-    return false;
-  }
-  const engine::Vector3 p = boat->GetTransform()->Position();
-  const engine::Vector2 off = boat->m_boxCollider2D->Offset();
-  const engine::Vector3 s = Cam()->WorldToScreenPoint({p.x + off.x, p.y + off.y, 0});
-  engine::Input::InjectTap({s.x, s.y}, 0, 3);
-  return true;
 }
 
 }  // namespace game::test

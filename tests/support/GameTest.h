@@ -9,7 +9,6 @@
 #pragma once
 #include <string>
 
-#include "core/MgrData.h"
 #include "engine/core/Math.h"
 #include "support/EngineTest.h"
 
@@ -51,9 +50,6 @@ class GameTest : public engine::test::EngineTest {
   void Hold(engine::Vector2 at, double seconds, int finger = 0);
   // Steps until the main camera stops moving (at most ten seconds).
   void SettleCamera();
-  // Loads the ship select, lets it settle and taps the boat that leads to `map`; false (and a
-  // failure) when the select has no such boat.
-  bool TapShipSelectBoat(MgrData::MapName map);
 };
 
 }  // namespace game::test
