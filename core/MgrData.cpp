@@ -137,7 +137,7 @@ std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
     } else {
       engine::Log::Warning("[JsonCodingLoader] 写入缓存失败：" + error);
     }
-    return ResultFrom(req.Body(), 200, meta.etag, meta.lastModified, r.url, relativePath);
+    return ResultFrom(req.TakeBody(), 200, meta.etag, meta.lastModified, r.url, relativePath);
   }
 
   if (answered && status == 304) {
@@ -322,7 +322,7 @@ Routine MgrData::LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::s
     engine::Log::Warning("2s 内没有 200 / 可用 304 缓存 → 返回失败占位，请求地址：" + relativePath);
     result = JsonRaceResult{};
   }
-  if (done) done(*result);
+  if (done) done(std::move(*result));
 }
 
 void MgrData::OpenActionConfigurationUrl(const std::string& actionName) {

@@ -52,7 +52,8 @@ class MgrData : public engine::Behaviour {
     std::optional<CacheMeta> meta;
   };
 
-  using LoadCallback = std::function<void(const JsonRaceResult&)>;
+  // Takes the result by value: a feed body of megabytes is handed over, not copied.
+  using LoadCallback = std::function<void(JsonRaceResult)>;
 
   static void Reflect(engine::TypeBuilder<MgrData>& t);
 
