@@ -1,5 +1,7 @@
 #include "support/WorldBot.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -98,14 +100,12 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     ADD_FAILURE() << who << ": not ready within " << stage.readyWithin << " s";
     return false;
   }
-  if (stage.stillOnceReady && !stage.targets.empty()) {
-    const engine::Vector3 spot = Where(stage.targets.front().path) + stage.targets.front().offset;
-    const engine::Vector2 armed = ScreenOf(spot);
-    Step(60);
-    EXPECT_LT((ScreenOf(spot) - armed).Magnitude(), 6.0f) << who << ": the picture still pans after the tool is armed";
+  if (stage.stillOnceReady && stage.settle && !stage.targets.empty()) {
+    SettleStill(who, Where(stage.targets.front().path) + stage.targets.front().offset, stage.pause);
+  } else {
+    if (stage.pause > 0) StepSeconds(stage.pause);
+    if (stage.settle) SettleCamera();
   }
-  if (stage.pause > 0) StepSeconds(stage.pause);
-  if (stage.settle) SettleCamera();
   if (stage.check) stage.check();
   std::vector<engine::Vector3> targets;
   for (const BotTarget& t : stage.targets) targets.push_back(Where(t.path) + t.offset);
@@ -122,6 +122,24 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     return false;
   }
   return true;
+}
+
+void WorldBot::SettleStill(const std::string& who, engine::Vector3 spot, double pause) {
+  const engine::Vector2 armed = ScreenOf(spot);
+  // The bot waits no longer than it would anyway (a stage's towers and timers run on).
+  float most = 0;
+  if (pause > 0) {
+    StepSeconds(pause);
+    most = (ScreenOf(spot) - armed).Magnitude();
+  }
+  SettleCamera();
+  most = std::max(most, (ScreenOf(spot) - armed).Magnitude());
+  const float pan = most * 720.0f / static_cast<float>(E().ScreenHeight());
+  std::printf("[pan] %s at %d fps: %.1f px\n", who.c_str(), frameRate_, pan);
+  std::string key = "pan_" + who;
+  std::replace(key.begin(), key.end(), ' ', '_');
+  RecordProperty(key, std::to_string(pan));
+  EXPECT_LT(pan, kStillPixels) << who << " at " << frameRate_ << " fps: the picture still pans after the tool is armed";
 }
 
 void WorldBot::Play(const BotWorld& world) {

@@ -76,9 +76,10 @@ struct BotStage {
   // Seconds stepped after `ready` before the picture, and whether the camera settles first.
   double pause = 0;
   bool settle = true;
-  // Once ready (the tool armed), the picture holds still for a second: the first target moves less
-  // than 6 px on screen, so it does not slide under the finger.
-  bool stillOnceReady = false;
+  // Once ready (the tool armed), the picture holds still: until the camera has settled for the bot's
+  // first touch, the first target moves less than kStillPixels on screen (at 720 p), so it does not
+  // slide under the finger. Checked where the stage has targets and settles.
+  bool stillOnceReady = true;
   // What must be on screen and in the finger's reach in the picture.
   std::vector<BotTarget> targets{};
   // Depth of the reach check; 0 takes the world's aim depth.
@@ -104,6 +105,8 @@ struct BotWorld {
 
 class WorldBot : public GameTest {
  protected:
+  static constexpr float kStillPixels = 6;
+
   // Loads the world scene and finds its boat (through GameStartScript).
   bool LoadWorld(const std::string& scene);
   // Plays the table: the entry, every stage in order, then waits for the "selectship" request. No
@@ -117,6 +120,11 @@ class WorldBot : public GameTest {
   bool MakeMove(const BotWorld& world, const BotMove& move);
   void Picture(const std::string& name, const std::vector<engine::Vector3>& targets, float depth);
   std::filesystem::path ShotDir() const;
+
+  // What the bot does between a stage's arming and its first touch: steps `pause` seconds, then until
+  // the camera settles, and checks that the picture moved less than kStillPixels (at 720 p) at `spot`
+  // meanwhile; `who` names the stage in the report and the failure.
+  void SettleStill(const std::string& who, engine::Vector3 spot, double pause);
 
   Ship* ship_ = nullptr;
   double t0_ = 0;
