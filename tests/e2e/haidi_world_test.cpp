@@ -59,6 +59,7 @@ class HaiDiWorldBot : public test::WorldBot {
 
   // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
   void Configure(engine::EngineOptions& o) override {
+    WorldBot::Configure(o);
     if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
   }
   static DianCiPaoScript* Gun() { return engine::FindObjectOfType<DianCiPaoScript>(); }
@@ -94,7 +95,13 @@ class HaiDiWorldBot : public test::WorldBot {
   }
 };
 
-TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class HaiDiWorldBotAt : public HaiDiWorldBot, public ::testing::WithParamInterface<int> {
+ protected:
+  HaiDiWorldBotAt() { frameRate_ = GetParam(); }
+};
+
+TEST_P(HaiDiWorldBotAt, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game5_haidishijie"));
   DianCiPaoScript* gun = Gun();
   auto* change = engine::FindObjectOfType<HaiDiChangeScript>();
@@ -136,6 +143,8 @@ TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlo
   Play(w);
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, HaiDiWorldBotAt, ::testing::Values(60, 40));
 
 // Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
 // whenever a back key has left it; no error line and no sanitizer report may come, the boat stays in

@@ -11,9 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,26 +23,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/io/Image.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
 #include "gameplay/cannons/Ballistics.h"
 #include "gameplay/cannons/HuoDanPaoScript.h"
 #include "gameplay/ship/PenHuoShipScript.h"
 #include "gameplay/vines/TengWanItemScript.h"
 #include "gameplay/vines/TengWanScript.h"
-#include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/finale/ReDaiYuLinLeave9.h"
-#include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/Stage.h"
 #include "worlds/frame/WinSceneScript.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using GunState = AimedCannon::GunState;
 using S = TreasureChestFinale::BaoXiangState;
 
@@ -64,13 +58,17 @@ const std::vector<StagePlan> kPlan = {
     {"ReDaiYuLinLeave8", {"l8aVine", "l8bVine"}},
 };
 
-class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
+// At 60 frames a second and at 40, as on a slow device.
+class ReDaiYuLinWorldPlay : public test::WorldBot, public ::testing::WithParamInterface<int> {
  protected:
   static constexpr double kGameLimit = 300;
   static constexpr float kAimDepth = 14;
 
+  ReDaiYuLinWorldPlay() { frameRate_ = GetParam(); }
+
   // BOAT_E2E_SCREEN=WxH plays at another screen size (1024x768 for 4:3).
   void Configure(engine::EngineOptions& o) override {
+    WorldBot::Configure(o);
     const char* env = std::getenv("BOAT_E2E_SCREEN");
     int w = 0, h = 0;
     if (env && std::sscanf(env, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
@@ -80,41 +78,13 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
   }
 
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game4_redaiyulin"));
-    engine::Log::SetEnabled(true);
-    t0_ = Now();
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<PenHuoShipScript*>(start->ship.Get());
+    WorldBot::SetUp();
+    ASSERT_TRUE(LoadWorld("game4_redaiyulin"));
     cannon_ = engine::FindObjectOfType<HuoDanPaoScript>();
-    ASSERT_TRUE(ship_ && cannon_);
+    ASSERT_TRUE(dynamic_cast<PenHuoShipScript*>(ship_) && cannon_);
   }
 
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-  engine::Vector2 FingerFor(engine::Vector3 world) const {
-    const float z = Cam()->GetTransform()->Position().z + kAimDepth;
-    return ScreenOf({world.x, world.y, z});
-  }
-
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
+  static engine::Vector2 FingerFor(engine::Vector3 world) { return FingerAt(world, kAimDepth); }
 
   TengWanScript* Vine(const char* stage, const char* vine) {
     engine::GameObject* root = engine::GameObject::Find(stage);
@@ -124,15 +94,22 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
   }
   // Where to aim at the vine now: its highest segment whose arc from the muzzle reaches it before
   // anything a fireball would burst on (what is left of vines burnt before, the retagged pieces). The
-  // highest, so that what is left of it hangs above the shots at the vines behind it.
-  engine::Vector3 AimPoint(TengWanScript* vine) {
+  // highest, so that what is left of it hangs above the shots at the vines behind it. A shot that
+  // missed (the highest one reachable can lie at the edge of the cannon's reach, where the rocking boat
+  // decides) aims at the `lower`-th reachable one below it.
+  engine::Vector3 AimPoint(TengWanScript* vine, int lower = 0) {
     std::vector<engine::Transform*> segments;
     for (const auto& seg : vine->Chains)
       if (engine::Transform* t = seg.Get()) segments.push_back(t);
     std::sort(segments.begin(), segments.end(),
               [](engine::Transform* a, engine::Transform* b) { return a->Position().y > b->Position().y; });
+    engine::Transform* last = nullptr;
     for (engine::Transform* s : segments)
-      if (FirstHit(s->Position()) == s) return s->Position();
+      if (FirstHit(s->Position()) == s) {
+        last = s;
+        if (lower-- == 0) break;
+      }
+    if (last) return last->Position();
     return segments.empty() ? engine::Vector3{} : segments.front()->Position();
   }
   // What the fireball aimed at `target` would meet first: a vine segment's transform, a retagged
@@ -165,16 +142,7 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
   }
 
   void Shoot(engine::Vector3 target) {
-    const engine::Vector2 to = FingerFor(target);
-    const engine::Vector2 from = ScreenOf(cannon_->GetTransform()->Position()) + engine::Vector2{120, 80};
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-    Step();
-    for (int i = 1; i <= 20; ++i) {
-      engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 20));
-      Step();
-    }
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-    Step();
+    Drag(ScreenOf(cannon_->GetTransform()->Position()) + engine::Vector2{120, 80}, FingerFor(target));
   }
   // Burns the vine: shoots at it (up to four times) until it has broken (its event, raised on the
   // first break only, has gone to the stage).
@@ -182,71 +150,22 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
     auto broken = [&] { return !vine->m_event.HasAny(); };
     for (int attempt = 0; attempt < 4 && !broken(); ++attempt) {
       if (!StepUntil([&] { return cannon_->GetGunState() == GunState::Idel; }, 5)) return false;
-      Shoot(AimPoint(vine));
+      Shoot(AimPoint(vine, attempt));
       StepUntil(broken, 3.5);
     }
     return broken();
   }
 
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
-  }
-  void Picture(const std::string& name, const std::vector<engine::Vector3>& targets) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();  // the frames between pictures need no rasterising
-    EXPECT_TRUE(fs::exists(path)) << path;
-    for (const engine::Vector3& t : targets) {
-      EXPECT_TRUE(OnScreen(ScreenOf(t))) << name << ": a vine at " << t.x << ", " << t.y << " is off screen";
-      EXPECT_TRUE(OnScreen(FingerFor(t))) << name << ": a vine at " << t.x << ", " << t.y << " is out of the finger's reach";
-    }
-  }
-  void SettleCamera() {
-    engine::Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      engine::Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
-  }
-
-  PenHuoShipScript* ship_ = nullptr;
   HuoDanPaoScript* cannon_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
 };
 
-TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWithTouchesAlone) {
+TEST_P(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWithTouchesAlone) {
   auto* finale = engine::FindObjectOfType<ReDaiYuLinLeave9>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   ASSERT_TRUE(finale && win);
 
   ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
-  Picture("redaiyulin_0_entry", {});
+  Picture("redaiyulin_0_entry", {}, kAimDepth);
 
   for (const StagePlan& plan : kPlan) {
     SCOPED_TRACE(plan.stage);
@@ -259,7 +178,7 @@ TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWith
     if (stage->FingerClick) {
       EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint";
     }
-    SettleCamera();
+    SettleStill(std::string("redaiyulin ") + plan.stage, AimPoint(Vine(plan.stage, plan.vines[0])), 0);
     std::vector<TengWanScript*> vines;
     std::vector<engine::Vector3> targets;
     for (const char* v : plan.vines) {
@@ -267,7 +186,7 @@ TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWith
       ASSERT_NE(vines.back(), nullptr);
       targets.push_back(AimPoint(vines.back()));
     }
-    Picture(std::string("redaiyulin_") + plan.stage, targets);
+    Picture(std::string("redaiyulin_") + plan.stage, targets, kAimDepth);
     for (TengWanScript* v : vines) ASSERT_TRUE(Burn(v)) << v->GetGameObject()->Name() << " burnt";
     ASSERT_TRUE(StepUntil([&] { return stage->Ended(); }, 4)) << "the stage ended";
   }
@@ -276,12 +195,12 @@ TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWith
   ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 30)) << "the chest dropped and landed";
   engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
   StepSeconds(0.3);
-  Picture("redaiyulin_9_chest", {chest->GetTransform()->Position()});
+  Picture("redaiyulin_9_chest", {chest->GetTransform()->Position()}, kAimDepth);
   engine::Input::InjectTap(ScreenOf(chest->GetTransform()->Position() + engine::Vector3{0, 1.0f, 0}));
   Step(4);
   ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 6)) << "the open chest starts the win";
   StepSeconds(0.9);
-  Picture("redaiyulin_10_win", {});
+  Picture("redaiyulin_10_win", {}, kAimDepth);
 
   MgrLevel* level = App::GetMgrLevel();
   ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 5)) << "the world asks for ship-select";
@@ -290,6 +209,8 @@ TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWith
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReDaiYuLinWorldPlay, ::testing::Values(60, 40));
 
 }  // namespace
 }  // namespace game

@@ -8,9 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,16 +20,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/io/Image.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/UICamera.h"
 #include "frontend/SeletMapScript.h"
 #include "gameplay/ship/JiXieChuanScript.h"
 #include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/finale/FeiQiShuiChengLeave10.h"
-#include "worlds/frame/GameStartScript.h"
+#include "worlds/frame/Stage.h"
 #include "worlds/frame/WinSceneScript.h"
 #include "worlds/shuicheng/FeiQiShuiChengLeave1.h"
 #include "worlds/shuicheng/FeiQiShuiChengLeave2.h"
@@ -48,16 +45,19 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using ArmState = ZhuaShouScript::RobotArmState;
 using S = TreasureChestFinale::BaoXiangState;
 
-class ShuiChengWorldPlay : public engine::test::EngineTest {
+// At 60 frames a second and at 40, as on a slow device.
+class ShuiChengWorldPlay : public test::WorldBot, public ::testing::WithParamInterface<int> {
  protected:
   static constexpr double kGameLimit = 300;
 
+  ShuiChengWorldPlay() { frameRate_ = GetParam(); }
+
   // $BOAT_E2E_SCREEN (e.g. "1024x768") plays the world at another screen size.
   void Configure(engine::EngineOptions& o) override {
+    WorldBot::Configure(o);
     const char* size = std::getenv("BOAT_E2E_SCREEN");
     int w = 0, h = 0;
     if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
@@ -67,38 +67,13 @@ class ShuiChengWorldPlay : public engine::test::EngineTest {
   }
 
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game1_feiqishuicheng"));
-    engine::Log::SetEnabled(true);
-    t0_ = Now();
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<JiXieChuanScript*>(start->ship.Get());
+    WorldBot::SetUp();
+    ASSERT_TRUE(LoadWorld("game1_feiqishuicheng"));
     arm_ = engine::FindObjectOfType<ZhuaShouScript>();
-    ASSERT_TRUE(ship_ && arm_);
+    ASSERT_TRUE(dynamic_cast<JiXieChuanScript*>(ship_) && arm_);
   }
 
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-
-  // Holds a finger right of the boat until something takes the boat (or `seconds` pass).
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
+  // The arm hands the boat back slowly: up to 25 s until the boat is the player's again.
   bool SailIntoStage() {
     if (!StepUntil([&] { return ship_->IsUserControl(); }, 25)) return false;
     return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
@@ -123,57 +98,27 @@ class ShuiChengWorldPlay : public engine::test::EngineTest {
     return StepUntil(done, seconds);
   }
 
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
-  }
+  // The bot's picture with every piece it will tap on screen.
   void Picture(const std::string& name, const std::vector<engine::Ref<engine::GameObject>>& pieces) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();
-    EXPECT_TRUE(fs::exists(path)) << path;
+    WorldBot::Picture(name, {}, 0);
     for (const auto& p : pieces) {
       if (p) EXPECT_TRUE(OnScreen(ScreenOf(p->GetTransform()->Position()))) << name << ": " << p->Name() << " is off screen";
     }
   }
-  void SettleCamera() {
-    engine::Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      engine::Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
+  // Once the stage has taken the boat to its mark (its locks listen from then, or `armAfter` later)
+  // the picture holds still at `piece` until the first tap.
+  void ReadyAndStill(const std::string& name, Stage* stage, const engine::Ref<engine::GameObject>& piece, double armAfter = 0) {
+    ASSERT_TRUE(StepUntil([&] { return stage->Started(); }, 8)) << name << " started";
+    StepSeconds(armAfter);
+    ASSERT_TRUE(piece) << name;
+    SettleStill(name, piece->GetTransform()->Position(), 0);
   }
   // Sails in, frames, pictures the stage and taps its locks in order until the stage has ended.
   template <class T>
   void PlayLockStage(const std::string& picture, T* stage, const std::vector<engine::Ref<engine::GameObject>>& locks,
                      double armAfter = 0) {
     ASSERT_TRUE(SailIntoStage()) << picture << " took the boat";
-    StepSeconds(armAfter);
-    SettleCamera();
+    ReadyAndStill(picture, stage, locks.front(), armAfter);
     Picture(picture, locks);
     RecordProperty(picture, std::to_string(Now() - t0_));
     for (const auto& lock : locks) {
@@ -184,13 +129,10 @@ class ShuiChengWorldPlay : public engine::test::EngineTest {
     ASSERT_TRUE(StepUntil([&] { return stage->Ended(); }, 5)) << picture << " solved";
   }
 
-  JiXieChuanScript* ship_ = nullptr;
   ZhuaShouScript* arm_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
 };
 
-TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTouchesAlone) {
+TEST_P(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTouchesAlone) {
   auto* l1 = engine::FindObjectOfType<FeiQiShuiChengLeave1>();
   auto* l2 = engine::FindObjectOfType<FeiQiShuiChengLeave2>();
   auto* l3 = engine::FindObjectOfType<FeiQiShuiChengLeave3>();
@@ -216,7 +158,7 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
 
   // Stage 6: the left frame, then the boat is moved under the scaffold to the third lock.
   ASSERT_TRUE(SailIntoStage()) << "stage 6 took the boat";
-  SettleCamera();
+  ReadyAndStill("shuicheng_6", l6, l6->Lock1);
   Picture("shuicheng_6", {l6->Lock1, l6->Lock2});
   ASSERT_TRUE(TapUntil(l6->Lock1, [&] { return l6->move; })) << "the boat sails on under the scaffold";
   ASSERT_TRUE(StepUntil([&] { return !l6->move && ArmIdle(); }, 20)) << "at the second mark";
@@ -226,7 +168,7 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
 
   // Stage 7: both platforms' locks, then the gate's.
   ASSERT_TRUE(SailIntoStage()) << "stage 7 took the boat";
-  SettleCamera();
+  ReadyAndStill("shuicheng_7", l7, l7->Lock1);
   Picture("shuicheng_7", {l7->Lock1, l7->Lock2, l7->obj_Pao1, l7->obj_Pao2});
   ASSERT_TRUE(TapPiece(l7->Lock1));
   ASSERT_TRUE(TapUntil(l7->Lock2, [&] { return l7->move; })) << "both platforms down: the boat sails on";
@@ -237,7 +179,7 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
 
   // Stage 8: hauled up the slipway by one rope lock, let down into the water by the other.
   ASSERT_TRUE(SailIntoStage()) << "stage 8 took the boat";
-  SettleCamera();
+  ReadyAndStill("shuicheng_8", l8, l8->Lock1);
   Picture("shuicheng_8", {l8->Lock1});
   ASSERT_TRUE(TapUntil(l8->Lock1, [&] { return l8->FingerClick2->ActiveSelf(); }, 20)) << "up at the top";
   SettleCamera();
@@ -246,8 +188,7 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
 
   // Stage 9: a platform with its cannon comes in; its lock brings it down; the gears' locks end the world.
   ASSERT_TRUE(SailIntoStage()) << "stage 9 took the boat";
-  StepSeconds(2.2);
-  SettleCamera();
+  ReadyAndStill("shuicheng_9", l9, l9->Lock1, 2.2);
   Picture("shuicheng_9", {l9->Lock1, l9->Lock2, l9->Lock3});
   // The gears first, while the first platform is in play; then that platform's lock: the world ends
   // at the summon step after it, with no second platform to bring down.
@@ -290,6 +231,8 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ShuiChengWorldPlay, ::testing::Values(60, 40));
 
 // The ship select's mechanical boat leads through the travel scene into the water city.
 class ShuiChengRoad : public engine::test::EngineTest {
