@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "WorldBench.h"
 #include "core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -128,17 +129,13 @@ void BM_AiJiFarSprites(benchmark::State& state) {
   engine::EngineOptions o;
   o.dataDir = DataDir("boat-bench-aiji-far").string();
   engine::Engine e(o);
-  if (!e.Scenes().LoadSceneNow("game2_aiji")) {
-    state.SkipWithError("the game2_aiji scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in
+  if (!bench::LoadWorld(state, e, "game2_aiji")) return;  // the boat has driven in
   std::vector<double> own, far;
   constexpr int kBlock = 30;
   for (auto _ : state) {
     for (int f = 0; f < kBlock; ++f) own.push_back(TimedStep(e));
     auto sprites = AddFarSprites(2000);
-    e.RunFrames(2);  // their first frames: registration, first bounds
+    e.RunFrames(20);  // their first frames: registration, first bounds, settling as still scenery
     for (int f = 0; f < kBlock; ++f) far.push_back(TimedStep(e));
     for (engine::GameObject* go : sprites) engine::DestroyImmediate(go);
     e.RunFrames(2);

@@ -7,8 +7,6 @@
 // chest.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -57,11 +55,6 @@ class HaiDiWorldBot : public test::WorldBot {
   static constexpr float kGunDepth = 10;
   static constexpr float kPictureDepth = 14;
 
-  // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
-  void Configure(engine::EngineOptions& o) override {
-    WorldBot::Configure(o);
-    if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
-  }
   static DianCiPaoScript* Gun() { return engine::FindObjectOfType<DianCiPaoScript>(); }
   static HaiDiShiJieStage* StageNamed(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -100,6 +93,7 @@ class HaiDiWorldBotAt : public HaiDiWorldBot, public ::testing::WithParamInterfa
  protected:
   HaiDiWorldBotAt() { frameRate_ = GetParam(); }
 };
+INSTANTIATE_TEST_SUITE_P(FrameRates, HaiDiWorldBotAt, ::testing::Values(60, 40));
 
 TEST_P(HaiDiWorldBotAt, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game5_haidishijie"));
@@ -143,8 +137,6 @@ TEST_P(HaiDiWorldBotAt, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesA
   Play(w);
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
 }
-
-INSTANTIATE_TEST_SUITE_P(FrameRates, HaiDiWorldBotAt, ::testing::Values(60, 40));
 
 // Random taps, drags and back keys for 10,000 frames (a seeded generator), re-entering the world
 // whenever a back key has left it; no error line and no sanitizer report may come, the boat stays in
