@@ -102,6 +102,7 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
   auto at = [&] { return fixed ? first : Spot(move.target); };
   const float depth = move.depth > 0 ? move.depth : world.aimDepth;
   for (int attempt = 0; attempt < move.tries && !move.goal(); ++attempt) {
+    try_ = attempt;
     switch (move.kind) {
       case BotMove::Kind::Shoot: {
         if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
@@ -129,6 +130,7 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
     }
     StepUntil(move.goal, move.wait);
   }
+  try_ = 0;
   return move.goal();
 }
 

@@ -151,10 +151,15 @@ class WorldBot : public GameTest {
   // meanwhile; `who` names the stage in the report and the failure.
   void SettleStill(const std::string& who, engine::Vector3 spot, double pause);
 
+  // The try of the move being made (0 for the first and between moves), so a target given by its
+  // object can change after a miss.
+  int Try() const { return try_; }
+
   Ship* ship_ = nullptr;
   double t0_ = 0;
 
  private:
+  int try_ = 0;
   std::vector<uint32_t> previous_{};
 };
 
