@@ -572,7 +572,7 @@ def colour_switch():
 
 def chest_finale():
     """The chest on a sandy island with palms, after the last gate."""
-    isle = obj("Island", (12, 6.5, 0.4), children=[
+    isle = obj("Island", (10.6, 6.5, 0.4), children=[
         sprite("Sand", (0, -0.2, 0), "circle", (10, 2.6), SAND, O_PIECE),
         sprite("Wet", (0, -0.9, -0.01), "circle", (10.4, 1.2), SAND_WET, O_PIECE),
         palm("PalmA", -3.4, 0.6, 0.2, 6.5, lean=-14, order=O_PIECE - 3),
@@ -581,7 +581,10 @@ def chest_finale():
         sprite("Star", (-2.0, 0.5, -0.05), "circle", (0.35, 0.35), "#FF8C5A", O_PIECE + 2),
     ])
     fields = {k: v for k, v in finale_refs().items() if k != "followPlayer"}
-    return finale("ShuiChuanLeaveEnd", CHEST_MARK, "ShuiChuanLeaveEnd", dict(fields, BaoXiangEnd=True), [isle])
+    # No framing in this finale: the camera stays 3 ahead of the boat, so the chest stands within 13.8
+    # of the mark to show whole at 4:3.
+    return finale("ShuiChuanLeaveEnd", CHEST_MARK, "ShuiChuanLeaveEnd", dict(fields, BaoXiangEnd=True), [isle],
+                  chest_obj=chest(pos=(10.4, 7.3, 0), scale=1.2))
 
 
 def props():
