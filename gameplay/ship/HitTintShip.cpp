@@ -1,7 +1,6 @@
 #include "gameplay/ship/HitTintShip.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -25,11 +24,7 @@ void HitTintShip::OnHit() {
 void HitTintShip::OnHitEnd() {
   if (!BeiJi_Bool) {
     // The end of a hit may come before the hit itself (a tower's timing): look once more later.
-    engine::Ref<HitTintShip> self(this);
-    if (MgrTool* tool = App::GetMgrTool())
-      tool->DelayCall(kRetryDelay, [self] {
-        if (HitTintShip* s = self.Get()) s->RecoverLater();
-      });
+    After(kRetryDelay, [this] { RecoverLater(); });
     return;
   }
   Recover();
