@@ -1,6 +1,7 @@
 #include "gameplay/ship/HitTintShip.h"
 
 #include "core/App.h"
+#include "core/MgrTool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,8 @@ void HitTintShip::OnHit() {
 void HitTintShip::OnHitEnd() {
   if (!BeiJi_Bool) {
     // The end of a hit may come before the hit itself (a tower's timing): look once more later.
-    After(kRetryDelay, [this] { RecoverLater(); });
+    // On the manager: every drive change stops the boat's own routines (its engine sounds).
+    if (MgrTool* tool = App::GetMgrTool()) tool->After(kRetryDelay, this, [this] { RecoverLater(); });
     return;
   }
   Recover();

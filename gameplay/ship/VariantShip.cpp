@@ -72,8 +72,9 @@ void VariantShip::OnSystemControl() {
   }
   // Not cancelled by a later move: a move within the half second is switched off again, as the
   // game has it, and the captain turns idle while the boat drives.
+  // On the manager: every drive change stops the boat's own routines (its engine sounds).
   bool idle = GetProfile().systemControlIdlesCaptain;
-  After(kSystemControlRun, [this, idle] { idle ? EngineOffIdle() : EngineOff(); });
+  tool->After(kSystemControlRun, this, [this, idle] { idle ? EngineOffIdle() : EngineOff(); });
 }
 
 void VariantShip::EngineOffIdle() {
