@@ -138,7 +138,7 @@ void BM_AiJiFarSprites(benchmark::State& state) {
   for (auto _ : state) {
     for (int f = 0; f < kBlock; ++f) own.push_back(TimedStep(e));
     auto sprites = AddFarSprites(2000);
-    e.RunFrames(2);  // their first frames: registration, first bounds
+    e.RunFrames(20);  // their first frames: registration, first bounds, settling as still scenery
     for (int f = 0; f < kBlock; ++f) far.push_back(TimedStep(e));
     for (engine::GameObject* go : sprites) engine::DestroyImmediate(go);
     e.RunFrames(2);

@@ -22,6 +22,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/StripBuilder.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ bool BoxInView(const Bounds& b, const Matrix4x4& vp, float nearZ, float farZ) {
 }
 
 Vector3 Row(const Matrix4x4& m, int r) { return {m.At(r, 0), m.At(r, 1), m.At(r, 2)}; }
+
+int CellOf(float v, float size) { return v == v ? static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f))) : 0; }
+uint64_t CellKey(int x, int y) { return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y); }
 
 }  // namespace
 
@@ -119,7 +123,10 @@ bool RenderModule::CapturesFrame(int64_t frame) const {
 void RenderModule::RegisterRenderer(Renderer* r) {
   r->registryIndex_ = renderers_.size();
   renderers_.push_back(r);
+  r->dynamicIndex_ = dynamic_.size();
+  dynamic_.push_back(r);
   seenValid_ = false;
+  simulatorsValid_ = false;
 }
 
 void RenderModule::UnregisterRenderer(Renderer* r) {
@@ -129,7 +136,142 @@ void RenderModule::UnregisterRenderer(Renderer* r) {
   renderers_[i] = renderers_.back();
   renderers_[i]->registryIndex_ = i;
   renderers_.pop_back();
+  if (r->still_) {
+    LeaveStill(r);
+  } else if (r->dynamicIndex_ < dynamic_.size() && dynamic_[r->dynamicIndex_] == r) {
+    dynamic_[r->dynamicIndex_] = dynamic_.back();
+    dynamic_[r->dynamicIndex_]->dynamicIndex_ = r->dynamicIndex_;
+    dynamic_.pop_back();
+  }
+  if (r->pendingMove_) std::erase(moved_, r);
+  if (r->visible_) std::erase(visibleList_, r);
   seenValid_ = false;
+  simulatorsValid_ = false;
+}
+
+void RenderModule::MakeStill(Renderer* r) {
+  Bounds b;
+  if (r->still_ || !r->GetWorldBounds(b) || !b.valid) return;
+  Transform* t = r->GetTransform();
+  r->bounds_ = b;
+  r->boundsValid_ = true;
+  r->boundsVersion_ = t->Version();
+  r->boundsShape_ = r->shapeVersion_;
+  dynamic_[r->dynamicIndex_] = dynamic_.back();
+  dynamic_[r->dynamicIndex_]->dynamicIndex_ = r->dynamicIndex_;
+  dynamic_.pop_back();
+  r->cellX0_ = CellOf(b.min.x, kCellSize);
+  r->cellY0_ = CellOf(b.min.y, kCellSize);
+  r->cellX1_ = CellOf(b.max.x, kCellSize);
+  r->cellY1_ = CellOf(b.max.y, kCellSize);
+  const int64_t span = (static_cast<int64_t>(r->cellX1_) - r->cellX0_ + 1) * (static_cast<int64_t>(r->cellY1_) - r->cellY0_ + 1);
+  r->big_ = span > kMaxCells;
+  if (r->big_) bigStill_.push_back(r);
+  else
+    for (int x = r->cellX0_; x <= r->cellX1_; ++x)
+      for (int y = r->cellY0_; y <= r->cellY1_; ++y) cells_[CellKey(x, y)].push_back(r);
+  if (!stillBox_.valid) stillBox_ = {b.min, b.max, true};
+  stillBox_.min = {std::min(stillBox_.min.x, b.min.x), std::min(stillBox_.min.y, b.min.y), std::min(stillBox_.min.z, b.min.z)};
+  stillBox_.max = {std::max(stillBox_.max.x, b.max.x), std::max(stillBox_.max.y, b.max.y), std::max(stillBox_.max.z, b.max.z)};
+  r->still_ = true;
+  r->stillIndex_ = stillList_.size();
+  stillList_.push_back({r, t, t->Version()});
+}
+
+void RenderModule::LeaveStill(Renderer* r) {
+  if (!r->still_) return;
+  if (r->big_) {
+    std::erase(bigStill_, r);
+  } else {
+    for (int x = r->cellX0_; x <= r->cellX1_; ++x)
+      for (int y = r->cellY0_; y <= r->cellY1_; ++y) {
+        auto it = cells_.find(CellKey(x, y));
+        if (it == cells_.end()) continue;
+        std::erase(it->second, r);
+        if (it->second.empty()) cells_.erase(it);
+      }
+  }
+  stillList_[r->stillIndex_] = stillList_.back();
+  stillList_[r->stillIndex_].renderer->stillIndex_ = r->stillIndex_;
+  stillList_.pop_back();
+  r->still_ = false;
+  r->big_ = false;
+  r->stillPasses_ = 0;
+  if (stillList_.empty()) stillBox_ = {};
+}
+
+void RenderModule::NoteMoved(Renderer* r) {
+  if (!r->still_ || r->pendingMove_) return;
+  r->pendingMove_ = true;
+  moved_.push_back(r);
+}
+
+void RenderModule::TakeMoved() {
+  // A version check is all a still renderer costs a pass.
+  for (const StillEntry& e : stillList_)
+    if (e.transform->Version() != e.version) NoteMoved(e.renderer);
+  for (Renderer* r : moved_) {
+    r->pendingMove_ = false;
+    if (!r->still_) continue;
+    LeaveStill(r);
+    r->dynamicIndex_ = dynamic_.size();
+    dynamic_.push_back(r);
+  }
+  moved_.clear();
+}
+
+void RenderModule::Gather(const CameraView* views, size_t count, std::vector<Renderer*>& out) {
+  const uint64_t mark = ++gatherMark_;
+  out.clear();
+  auto take = [&](Renderer* r) {
+    if (r->gatherMark_ == mark) return;
+    r->gatherMark_ = mark;
+    out.push_back(r);
+  };
+  for (Renderer* r : dynamic_) take(r);
+  for (Renderer* r : bigStill_) take(r);
+  if (cells_.empty() || !stillBox_.valid) return;
+  const Vector3 sc = (stillBox_.min + stillBox_.max) * 0.5f, se = (stillBox_.max - stillBox_.min) * 0.5f;
+  for (size_t k = 0; k < count; ++k) {
+    const CameraView& v = views[k];
+    // The depths along the view where still renderers lie, within the clip planes; the view's
+    // frustum between them, as a box on the play plane's axes.
+    const Matrix4x4& c2w = v.cameraToWorld;
+    const float* m = v.viewProjection.m;  // row 2 gives the depth, as in BoxInView
+    const float mid = m[2] * sc.x + m[6] * sc.y + m[10] * sc.z + m[14];
+    const float reach = std::fabs(m[2]) * se.x + std::fabs(m[6]) * se.y + std::fabs(m[10]) * se.z;
+    const float d0 = std::max(v.nearZ, mid - reach), d1 = std::min(v.farZ, mid + reach);
+    if (!(d0 <= d1)) continue;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (float d : {d0, d1})
+      for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+          const float scale = v.orthographic ? 1.0f : d;
+          const Vector3 w = c2w.MultiplyPoint3x4({sx * v.halfX * scale, sy * v.halfY * scale, d});
+          x0 = std::min(x0, w.x);
+          x1 = std::max(x1, w.x);
+          y0 = std::min(y0, w.y);
+          y1 = std::max(y1, w.y);
+        }
+    const int cx0 = CellOf(x0, kCellSize), cx1 = CellOf(x1, kCellSize), cy0 = CellOf(y0, kCellSize), cy1 = CellOf(y1, kCellSize);
+    const double cellsInView = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
+    if (!(cellsInView <= static_cast<double>(cells_.size()))) {
+      // A view reaching over more cells than hold anything: walking those is cheaper than looking
+      // each cell of the view up.
+      for (auto& [key, list] : cells_) {
+        const int x = static_cast<int32_t>(key >> 32), y = static_cast<int32_t>(key & 0xFFFFFFFFu);
+        if (x < cx0 || x > cx1 || y < cy0 || y > cy1) continue;
+        for (Renderer* r : list) take(r);
+      }
+      continue;
+    }
+    for (int x = cx0; x <= cx1; ++x)
+      for (int y = cy0; y <= cy1; ++y) {
+        auto it = cells_.find(CellKey(x, y));
+        if (it == cells_.end()) continue;
+        for (Renderer* r : it->second) take(r);
+      }
+  }
 }
 
 void RenderModule::RegisterCamera(Camera* c) { cameras_.push_back(c); }
@@ -146,7 +288,15 @@ void RenderModule::RemoveOverlay(int id) {
 }
 
 bool RenderModule::CachedBounds(Renderer* r, Bounds& out) {
-  if (r->boundsFrame_ != boundsEpoch_) {
+  if (r->BoundsFollowTransform()) {
+    // Kept while neither the transform nor the shape changed (a still one's is kept by its cell).
+    const uint32_t v = r->GetTransform()->Version();
+    if (r->boundsVersion_ != v || r->boundsShape_ != r->shapeVersion_) {
+      r->boundsValid_ = r->GetWorldBounds(r->bounds_) && r->bounds_.valid;
+      r->boundsVersion_ = v;
+      r->boundsShape_ = r->shapeVersion_;
+    }
+  } else if (r->boundsFrame_ != boundsEpoch_) {
     r->boundsFrame_ = boundsEpoch_;
     r->boundsValid_ = r->GetWorldBounds(r->bounds_) && r->bounds_.valid;
   }
@@ -155,7 +305,17 @@ bool RenderModule::CachedBounds(Renderer* r, Bounds& out) {
 }
 
 RenderModule::CameraView RenderModule::ViewOf(const Camera& cam) {
-  return {cam.ProjectionMatrix() * cam.WorldToCameraMatrix(), cam.NearClipPlane(), cam.FarClipPlane(), cam.CullingMask()};
+  CameraView v;
+  const Matrix4x4 proj = cam.ProjectionMatrix(), view = cam.WorldToCameraMatrix();
+  v.viewProjection = proj * view;
+  v.cameraToWorld = view.Inverse();
+  v.orthographic = cam.Orthographic();
+  v.halfX = proj.At(0, 0) != 0 ? 1.0f / std::fabs(proj.At(0, 0)) : 0;
+  v.halfY = proj.At(1, 1) != 0 ? 1.0f / std::fabs(proj.At(1, 1)) : 0;
+  v.nearZ = cam.NearClipPlane();
+  v.farZ = cam.FarClipPlane();
+  v.cullingMask = cam.CullingMask();
+  return v;
 }
 
 bool RenderModule::Sees(const CameraView& view, Renderer& r) {
@@ -169,16 +329,22 @@ bool RenderModule::Sees(const CameraView& view, Renderer& r) {
 void RenderModule::Animate(Engine& e) {
   // Particles and trails move after skeletons and keyframes have posed their objects.
   const TimeState& ts = e.Time();
+  if (!simulatorsValid_) {
+    simulators_.clear();
+    for (Renderer* r : renderers_)
+      if (r->simulates_) simulators_.push_back(r);
+    simulatorsValid_ = true;
+  }
   std::vector<Renderer*> sim;
-  for (Renderer* r : renderers_)
-    if (r->simulates_ && r->GetGameObject() && r->GetGameObject()->ActiveInHierarchy() && !r->GetGameObject()->IsPrototype())
-      sim.push_back(r);
+  for (Renderer* r : simulators_)
+    if (r->GetGameObject() && r->GetGameObject()->ActiveInHierarchy() && !r->GetGameObject()->IsPrototype()) sim.push_back(r);
   for (Renderer* r : sim) r->Simulate(ts);
 }
 
 void RenderModule::Visibility(Engine&) {
   ++boundsEpoch_;
   visibilityRan_ = true;
+  TakeMoved();
   // Each camera's view once a frame, not once a renderer: it takes a matrix inverse.
   views_.clear();
   for (Camera* c : Camera::AllCameras()) views_.push_back(ViewOf(*c));
@@ -186,16 +352,35 @@ void RenderModule::Visibility(Engine&) {
   // need not cull again (unless the callbacks below change the scene).
   const size_t kept = std::min(views_.size(), kSeenCameras);
   seen_.assign(renderers_.size(), 0);
+  // Only what may be in view, and what was in view last pass, can change.
+  Gather(views_.data(), views_.size(), gathered_);
+  for (Renderer* r : visibleList_)
+    if (r->gatherMark_ != gatherMark_) {
+      r->gatherMark_ = gatherMark_;
+      gathered_.push_back(r);
+    }
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
-  for (size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i];
+  nextVisible_.clear();
+  promote_.clear();
+  for (Renderer* r : gathered_) {
     bool now = false;
     if (r->IsActiveAndEnabled()) {
       for (size_t k = 0; k < views_.size(); ++k) {
         if (!Sees(views_[k], *r)) continue;
         now = true;
         if (k >= kept) break;
-        seen_[i] |= static_cast<uint8_t>(1u << k);
+        seen_[r->registryIndex_] |= static_cast<uint8_t>(1u << k);
+      }
+    }
+    if (now) nextVisible_.push_back(r);
+    if (!r->still_ && r->BoundsFollowTransform()) {
+      const uint32_t v = r->GetTransform()->Version();
+      if (v != r->stillVersion_ || r->shapeVersion_ != r->stillShape_) {
+        r->stillVersion_ = v;
+        r->stillShape_ = r->shapeVersion_;
+        r->stillPasses_ = 0;
+      } else if (++r->stillPasses_ >= kStillAfter) {
+        promote_.push_back(r);
       }
     }
     if (now == r->visible_) continue;
@@ -203,6 +388,8 @@ void RenderModule::Visibility(Engine&) {
     // Hooks never run for inactive objects; the state is kept quietly for them.
     if (r->GetGameObject() && r->GetGameObject()->ActiveInHierarchy()) changes.emplace_back(r, now);
   }
+  visibleList_.swap(nextVisible_);
+  for (Renderer* r : promote_) MakeStill(r);
   seenValid_ = changes.empty();
   // Callbacks after the pass: they may create, destroy or move renderers, so the cameras cull
   // afresh, with fresh bounds, after any ran.
@@ -252,9 +439,16 @@ void RenderModule::RenderCamera(Camera& cam, RenderBackend& backend, int targetW
       }
     }
   items_.clear();
-  for (size_t i = 0; i < renderers_.size(); ++i) {
-    Renderer* r = renderers_[i];
-    if (seenBit >= 0 && !(seen_[i] & (1u << seenBit))) continue;
+  // With this frame's answers only the renderers in view need a look; without them, all that may be.
+  const std::vector<Renderer*>* candidates = &visibleList_;
+  if (seenBit < 0) {
+    TakeMoved();
+    CameraView self = ViewOf(cam);
+    Gather(&self, 1, gathered_);
+    candidates = &gathered_;
+  }
+  for (Renderer* r : *candidates) {
+    if (seenBit >= 0 && !(seen_[r->registryIndex_] & (1u << seenBit))) continue;
     if (!r->IsActiveAndEnabled()) continue;
     if (!(mask & (1 << r->GetGameObject()->Layer()))) continue;
     Bounds b;

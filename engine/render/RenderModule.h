@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,7 @@ class Camera;
 class Renderer;
 class Texture;
 class RenderTexture;
+class Transform;
 struct Image;
 
 class RenderModule : public Module {
@@ -100,14 +102,52 @@ class RenderModule : public Module {
   struct Capture {
     std::string path;
   };
+  friend class Renderer;
   // What culling needs of a camera, worked out once a frame.
   struct CameraView {
     Matrix4x4 viewProjection;
+    Matrix4x4 cameraToWorld;
+    float halfX = 0, halfY = 0;  // half the view's size at depth 1 (perspective) or at any depth
+    bool orthographic = false;
     float nearZ = 0, farZ = 0;
     int cullingMask = 0;
   };
   static CameraView ViewOf(const Camera& cam);
   bool CachedBounds(Renderer* r, struct Bounds& out);
+  // Still renderers (see Renderer::BoundsFollowTransform) are kept in a grid of square cells by
+  // their cached bounds; the passes take only those in cells a view reaches, so scenery far off
+  // costs a version check a frame. A move of one (its transform's version changed) or a change of
+  // its bounds puts it back among the dynamic renderers, which are all taken every pass.
+  static constexpr float kCellSize = 16;
+  static constexpr int kMaxCells = 16;     // a still renderer spanning more goes to bigStill_
+  static constexpr int kStillAfter = 10;   // passes unchanged before a renderer counts as still
+  void MakeStill(Renderer* r);
+  void LeaveStill(Renderer* r);
+  void NoteMoved(Renderer* r);
+  void TakeMoved();
+  // Renderers the views may see into out: every dynamic one and the still ones near a view.
+  void Gather(const CameraView* views, size_t count, std::vector<Renderer*>& out);
+  std::unordered_map<uint64_t, std::vector<Renderer*>> cells_;
+  std::vector<Renderer*> bigStill_;
+  struct StillEntry {
+    Renderer* renderer;
+    const Transform* transform;
+    uint32_t version;
+  };
+  std::vector<StillEntry> stillList_;
+  struct StillBox {
+    Vector3 min, max;
+    bool valid = false;
+  } stillBox_;  // holds every still renderer's bounds (grows only)
+  std::vector<Renderer*> dynamic_;
+  std::vector<Renderer*> moved_;
+  std::vector<Renderer*> visibleList_;  // every renderer with visible_ set
+  std::vector<Renderer*> gathered_;
+  std::vector<Renderer*> nextVisible_;
+  std::vector<Renderer*> promote_;
+  std::vector<Renderer*> simulators_;
+  bool simulatorsValid_ = false;
+  uint64_t gatherMark_ = 0;
   bool Sees(const CameraView& view, Renderer& r);
   void RenderCamera(Camera& cam, RenderBackend& backend, int targetW, int targetH);
   void RenderTarget(Camera& cam);

@@ -26,6 +26,11 @@ Renderer::~Renderer() {
   if (module_) module_->UnregisterRenderer(this);
 }
 
+void Renderer::BoundsChanged() {
+  ++shapeVersion_;
+  if (module_) module_->NoteMoved(this);
+}
+
 void Renderer::SetSortingLayerName(const std::string& name) {
   sortingLayerName_ = name;
   rankGeneration_ = 0;

@@ -69,6 +69,11 @@ class Renderer : public Behaviour {
   // while their object is active.
   virtual void Simulate(const TimeState& time) { (void)time; }
   bool simulates_ = false;
+  // True when the world bounds change only with the transform and through BoundsChanged (a
+  // sprite's): such a renderer that stands still leaves the per-frame work until it moves.
+  virtual bool BoundsFollowTransform() const { return false; }
+  // Tells the render module the bounds changed other than by a move of the transform.
+  void BoundsChanged();
 
  private:
   friend class RenderModule;
@@ -85,10 +90,26 @@ class Renderer : public Behaviour {
   uint64_t seq_;
   RenderModule* module_ = nullptr;
   size_t registryIndex_ = 0;
-  // Per-frame cache of the world bounds for culling.
+  // Cache of the world bounds for culling: per frame, or while transform and shape stand (see
+  // BoundsFollowTransform).
   int64_t boundsFrame_ = -1;
   bool boundsValid_ = false;
   Bounds bounds_;
+  uint32_t shapeVersion_ = 1;   // bumped by BoundsChanged
+  uint32_t boundsShape_ = 0;    // the shape and transform versions bounds_ was worked out for
+  uint32_t boundsVersion_ = 0;
+  // Standing still: passes unchanged so far, and the versions they were counted against.
+  int stillPasses_ = 0;
+  uint32_t stillShape_ = 0, stillVersion_ = 0;
+  // Kept in the module's grid of still renderers (cells [cellX0, cellX1] x [cellY0, cellY1], or its
+  // list of big ones), else in its list of dynamic renderers at dynamicIndex_.
+  bool still_ = false;
+  bool big_ = false;
+  bool pendingMove_ = false;  // told of a change; goes back to the dynamic list at the next pass
+  int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
+  size_t dynamicIndex_ = 0;
+  size_t stillIndex_ = 0;
+  uint64_t gatherMark_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "RenderTestSupport.h"
 
 namespace engine::test {
@@ -171,6 +175,101 @@ TEST_F(VisibilityTest, RenderersMovedOrMadeByVisibilityHandlersAreDrawnThatFrame
   far->GetTransform()->SetPosition({80, 0, 0});
   Step();
   EXPECT_EQ(Render().LastDrawOrder().size(), 2u) << "moved away again";
+}
+
+// Renderers that stood still for long are kept out of the per-frame work until something changes
+// them; whatever the change, they must show in the very frame they come into view.
+TEST_F(VisibilityTest, LongStillRenderersShowTheFrameTheyComeIntoView) {
+  ShapeSpec dot, wide, bar;
+  dot.kind = wide.kind = bar.kind = ShapeKind::Box;
+  dot.size = {1, 1};
+  wide.size = {420, 2};
+  bar.size = {2, 2};
+  const auto small = Sprite::FromShape(dot);
+  // 2 units wide with its pivot 98 widths to its left: it lies 196-198 units right of its object,
+  // and mirrored as far to the left.
+  const auto offPivot = Sprite::Create(Sprite::FromShape(bar)->GetTexture(), {0, 0, 64, 64}, {-98, 0.5f}, 32);
+  struct Case {
+    const char* what;
+    Vector3 start;
+    std::shared_ptr<Sprite> sprite;
+    std::function<void(SpriteRenderer* far, GameObject* holder, Camera* cam)> change;
+  };
+  const std::vector<Case> cases = {
+      {"moved into view", {200, 0, 0}, small, [](SpriteRenderer* far, GameObject*, Camera*) { far->GetTransform()->SetPosition({2, 0, 0}); }},
+      {"its parent moved", {200, 0, 0}, small,
+       [](SpriteRenderer*, GameObject* holder, Camera*) { holder->GetTransform()->SetPosition({-200, 0, 0}); }},
+      {"the camera went to it", {200, 0, 0}, small,
+       [](SpriteRenderer*, GameObject*, Camera* cam) { cam->GetTransform()->SetPosition({200, 0, -14}); }},
+      {"grown into view", {200, 0, 0}, small, [](SpriteRenderer* far, GameObject*, Camera*) { far->SetSize({420, 4}); }},
+      {"given a wider picture", {200, 0, 0}, small,
+       [&](SpriteRenderer* far, GameObject*, Camera*) { far->SetSprite(Sprite::FromShape(wide)); }},
+      {"flipped into view", {197, 0, 0}, offPivot, [](SpriteRenderer* far, GameObject*, Camera*) { far->SetFlipX(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera_->GetTransform()->SetPosition({0, 0, -14});
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* go = GameObject::Create("far");
+    go->GetTransform()->SetParent(holder->GetTransform());
+    go->GetTransform()->SetPosition(c.start);
+    auto* far = go->AddComponent<SpriteRenderer>();
+    far->SetSprite(c.sprite);
+    auto* probe = go->AddComponent<VisibilityProbe>();
+    Step(90);  // long enough to count as still
+    ASSERT_FALSE(far->IsVisible());
+    c.change(far, holder, camera_);
+    Step();
+    EXPECT_TRUE(far->IsVisible());
+    EXPECT_EQ(probe->visible, 1);
+    const auto& drawn = Render().LastDrawOrder();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), far), drawn.end()) << "drawn in that frame";
+    DestroyImmediate(holder);
+  }
+}
+
+// And the other way: a still renderer in view leaves it, or stops drawing, in the frame it happens.
+TEST_F(VisibilityTest, LongStillRenderersInViewLeaveItAtOnce) {
+  Step(90);
+  ASSERT_TRUE(sprite_->IsVisible());
+  sprite_->SetEnabled(false);
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->invisible, 1);
+  sprite_->SetEnabled(true);
+  Step(90);
+  EXPECT_EQ(probe_->visible, 2);
+  sprite_->GetGameObject()->SetLayer(8);
+  camera_->SetCullingMask(~(1 << 8));
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible()) << "a layer the camera does not draw";
+  camera_->SetCullingMask(~0);
+  Step(90);
+  ASSERT_TRUE(sprite_->IsVisible());
+  sprite_->GetTransform()->SetPosition({300, 0, 0});
+  Step();
+  EXPECT_FALSE(sprite_->IsVisible());
+  EXPECT_EQ(probe_->invisible, 3);
+  EXPECT_TRUE(Render().LastDrawOrder().empty());
+}
+
+// A handler bringing a long-still renderer into view: it is drawn in that frame.
+TEST_F(VisibilityTest, LongStillRendererBroughtByAHandlerIsDrawnThatFrame) {
+  GameObject* far = GameObject::Create("far");
+  far->GetTransform()->SetPosition({80, 0, 0});
+  far->AddComponent<SpriteRenderer>()->SetSprite(sprite_->GetSprite());
+  sprite_->GetTransform()->SetPosition({-60, 0, 0});
+  auto* bringer = sprite_->GetGameObject()->AddComponent<BringFriendsOnVisible>();
+  bringer->friendObject = far;
+  bringer->sprite = sprite_->GetSprite();
+  Step(90);
+  ASSERT_EQ(probe_->visible, 0);
+  sprite_->GetTransform()->SetPosition({0, 0, 0});
+  Step();
+  ASSERT_EQ(probe_->visible, 1);
+  const auto& drawn = Render().LastDrawOrder();
+  EXPECT_EQ(drawn.size(), 3u);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), far->GetComponent<SpriteRenderer>()), drawn.end());
 }
 
 }  // namespace
