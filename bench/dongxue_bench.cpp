@@ -4,26 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
+#include "WorldBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "gameplay/laser/JiGuangPaoScript.h"
-#include "gameplay/ship/Ship.h"
 #include "worlds/dongxue/HaiShangDongXueLeaves.h"
 
 namespace {
-
-engine::EngineOptions Options() {
-  engine::EngineOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "boat-dongxue-bench").string();
-  return o;
-}
 
 // The screen point whose world point `depth` in front of the camera lies 6 along the ray from the
 // gun toward `target`.
@@ -38,28 +30,16 @@ engine::Vector2 Finger(engine::Vector3 gun, engine::Vector3 target, float depth)
 
 void BM_DongXueLastStageFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine e(Options());
-  if (!e.Scenes().LoadSceneNow("game6_haishangdongxue")) {
-    state.SkipWithError("the game6_haishangdongxue scene did not load");
-    return;
-  }
-  e.RunFrames(300);  // the boat has driven in and been handed over
-  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  engine::Engine e(bench::Options("boat-dongxue-bench"));
+  game::Ship* ship = bench::LoadWorld(state, e, "game6_haishangdongxue", 300);
+  if (!ship) return;
   auto* stage = engine::FindObjectOfType<game::HaiShangDongXueLeave7>();
   auto* laser = engine::FindObjectOfType<game::JiGuangPaoScript>();
-  if (!ship || !stage || !laser) {
-    state.SkipWithError("no boat, laser or last stage");
+  if (!stage || !laser) {
+    state.SkipWithError("no laser or last stage");
     return;
   }
-  engine::Transform* trigger = stage->GetGameObject()->GetTransform()->Find("Trigger");
-  const float x = trigger ? trigger->Position().x - 4 : 300;
-  ship->ShipBody->SetPosition({x, ship->GetTransform()->Position().y});
-  ship->GetTransform()->SetPosition({x, ship->GetTransform()->Position().y, 0});
-  for (int i = 0; i < 40 && !stage->Started(); ++i) {
-    float sx = engine::Camera::Main()->WorldToScreenPoint(ship->GetTransform()->Position()).x;
-    engine::Input::InjectTap({sx + 300, 300}, 0, 30);
-    e.RunFrames(30);
-  }
+  bench::SailFrom(e, ship, bench::BeforeTrigger(stage, 300), [stage] { return stage->Started(); });
   // Braked at the mark, armed, framed wide, the tower bobbing.
   for (int i = 0; i < 900 && laser->GetState() != game::JiGuangPaoScript::State::Idle; ++i) e.Step();
   if (laser->GetState() != game::JiGuangPaoScript::State::Idle) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "WorldBench.h"
 #include "core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -128,11 +129,7 @@ void BM_AiJiFarSprites(benchmark::State& state) {
   engine::EngineOptions o;
   o.dataDir = DataDir("boat-bench-aiji-far").string();
   engine::Engine e(o);
-  if (!e.Scenes().LoadSceneNow("game2_aiji")) {
-    state.SkipWithError("the game2_aiji scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in
+  if (!bench::LoadWorld(state, e, "game2_aiji")) return;  // the boat has driven in
   std::vector<double> own, far;
   constexpr int kBlock = 30;
   for (auto _ : state) {

@@ -4,9 +4,9 @@
 // are loaded. Compare with BM_AiJiLastStageFrame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "WorldBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,42 +14,24 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "gameplay/emgun/DianCiPaoScript.h"
-#include "gameplay/ship/Ship.h"
 #include "worlds/haidi/HaiDiShiJieLeave7.h"
 
 namespace {
 
-engine::EngineOptions Options() {
-  engine::EngineOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "boat-haidi-bench").string();
-  return o;
-}
-
 void BM_HaiDiGearStageFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine e(Options());
-  if (!e.Scenes().LoadSceneNow("game5_haidishijie")) {
-    state.SkipWithError("the game5_haidishijie scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in and been handed over
-  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  engine::Engine e(bench::Options("boat-haidi-bench"));
+  game::Ship* ship = bench::LoadWorld(state, e, "game5_haidishijie");
+  if (!ship) return;
   auto* stage = engine::FindObjectOfType<game::HaiDiShiJieLeave7>();
   auto* gun = engine::FindObjectOfType<game::DianCiPaoScript>();
-  if (!ship || !stage || !gun) {
-    state.SkipWithError("no boat, gun or gear stage");
+  if (!stage || !gun) {
+    state.SkipWithError("no gun or gear stage");
     return;
   }
   // Put the boat just before the stage's trigger and sail in.
-  engine::Transform* trigger = stage->GetGameObject()->GetTransform()->Find("Trigger");
-  const float x = trigger ? trigger->Position().x - 4 : 200;
-  ship->ShipBody->SetPosition({x, ship->GetTransform()->Position().y});
-  ship->GetTransform()->SetPosition({x, ship->GetTransform()->Position().y, 0});
-  for (int i = 0; i < 40 && ship->IsUserControl(); ++i) {
-    float sx = engine::Camera::Main()->WorldToScreenPoint(ship->GetTransform()->Position()).x;
-    engine::Input::InjectTap({sx + 300, 300}, 0, 30);
-    e.RunFrames(30);
-  }
+  const float x = bench::BeforeTrigger(stage, 200);
+  bench::SailFrom(e, ship, x);
   e.RunFrames(240);  // braked at the mark, armed, framed
   if (gun->GetState() != game::DianCiPaoScript::State::Idle) {
     state.SkipWithError("the gear stage did not start");

@@ -3,51 +3,27 @@
 // and the platforms' wreckage falls, with the whole world's water, scenery and stages loaded.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "WorldBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UIEventListener.h"
-#include "gameplay/ship/Ship.h"
 #include "worlds/shuicheng/FeiQiShuiChengLeave7.h"
 #include "worlds/shuicheng/ZhuaShouScript.h"
 
 namespace {
 
-engine::EngineOptions Options() {
-  engine::EngineOptions o;
-  o.dataDir = (std::filesystem::temp_directory_path() / "boat-shuicheng-bench").string();
-  return o;
-}
-
 void BM_ShuiChengBusiestStageFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
-  engine::Engine e(Options());
-  if (!e.Scenes().LoadSceneNow("game1_feiqishuicheng")) {
-    state.SkipWithError("the game1_feiqishuicheng scene did not load");
-    return;
-  }
-  e.RunFrames(240);  // the boat has driven in and been handed over
-  game::Ship* ship = engine::FindObjectOfType<game::Ship>();
+  engine::Engine e(bench::Options("boat-shuicheng-bench"));
+  game::Ship* ship = bench::LoadWorld(state, e, "game1_feiqishuicheng");
+  if (!ship) return;
   auto* stage = engine::FindObjectOfType<game::FeiQiShuiChengLeave7>();
   auto* arm = engine::FindObjectOfType<game::ZhuaShouScript>();
-  if (!ship || !stage || !arm) {
-    state.SkipWithError("no boat, arm or seventh stage");
+  if (!stage || !arm) {
+    state.SkipWithError("no arm or seventh stage");
     return;
   }
-  engine::Transform* trigger = stage->GetGameObject()->GetTransform()->Find("Trigger");
-  const float x = trigger ? trigger->Position().x - 4 : 270;
-  ship->ShipBody->SetPosition({x, ship->GetTransform()->Position().y});
-  ship->GetTransform()->SetPosition({x, ship->GetTransform()->Position().y, 0});
-  for (int i = 0; i < 40 && ship->IsUserControl(); ++i) {
-    float sx = engine::Camera::Main()->WorldToScreenPoint(ship->GetTransform()->Position()).x;
-    engine::Input::InjectTap({sx + 300, 300}, 0, 30);
-    e.RunFrames(30);
-  }
+  bench::SailFrom(e, ship, bench::BeforeTrigger(stage, 270));
   e.RunFrames(420);  // braked at the mark, both cannons started and firing
   if (!stage->Started()) {
     state.SkipWithError("the seventh stage did not start");

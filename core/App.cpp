@@ -46,6 +46,22 @@ std::string& App::TemplatePath() {
   return p;
 }
 
+std::string& App::ConsoleOffer() {
+  static std::string p;
+  return p;
+}
+
+void App::OfferDebugConsole(const std::string& templatePath) { ConsoleOffer() = templatePath; }
+
+GameObject* App::DebugConsoleTemplate() const {
+  if (GameObject* own = _DebugConsole.Get()) return own;
+  const std::string& path = ConsoleOffer();
+  if (path.empty()) return nullptr;
+  GameObject* t = engine::Engine::Current().Resources().LoadTemplate(path);
+  if (!t) engine::Log::Errorf("App: the debug console template \"{}\" could not be loaded", path);
+  return t;
+}
+
 void App::Reflect(engine::TypeBuilder<App>& t) {
   t.Field("_FingerGesture", &App::_FingerGesture)
       .Field("_DebugConsole", &App::_DebugConsole)
@@ -152,7 +168,7 @@ void App::Awake() {
   if (GameObject* g = _FingerGesture.Get()) gestureRoot_ = engine::Instantiate(g);
   if (_ExportModel == ExportModel::Debug) {
     if (mgrLanguage_) mgrLanguage_->type = LanguageMode::Player;
-    if (GameObject* d = _DebugConsole.Get()) {
+    if (GameObject* d = DebugConsoleTemplate()) {
       debugConsole_ = engine::Instantiate(d);
       engine::DontDestroyOnLoad(debugConsole_.Get());
     }

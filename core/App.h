@@ -58,6 +58,13 @@ class App : public engine::Behaviour {
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
 
+  // The debug console is built of front-end components, so the root's own template names none: the
+  // front end names its console template here when its library loads, and in the Debug model the
+  // root makes its console from it. A root template that sets _DebugConsole keeps its own. An empty
+  // path takes the offer back.
+  static void OfferDebugConsole(const std::string& templatePath);
+  static const std::string& OfferedDebugConsole() { return ConsoleOffer(); }
+
   void Awake() override;
 
   // Build switches, set by designers on the template; read-only at run time.
@@ -80,7 +87,10 @@ class App : public engine::Behaviour {
  private:
   // Template path, so tests can start the root from another template.
   static std::string& TemplatePath();
+  static std::string& ConsoleOffer();
   friend struct AppTestAccess;
+  // The console template: the root's own, else the one the front end offered (none without it).
+  engine::GameObject* DebugConsoleTemplate() const;
 
   engine::Ref<engine::GameObject> gestureRoot_;
   engine::Ref<engine::GameObject> debugConsole_;

@@ -1,8 +1,10 @@
 #include "engine/core/Reflection.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeLookup.h"
 
 namespace engine {
 namespace {
@@ -59,6 +61,23 @@ void TypeRegistry::Register(TypeInfo* t) {
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
   auto it = Types().find(name);
   return it == Types().end() ? nullptr : it->second;
+}
+
+namespace {
+UnknownTypeHandler& UnknownHandler() {
+  static UnknownTypeHandler h;
+  return h;
+}
+}  // namespace
+
+const TypeInfo* RequireType(std::string_view name, std::string_view where) {
+  if (const TypeInfo* t = TypeRegistry::Find(name)) return t;
+  if (auto& h = UnknownHandler()) h(std::string(name), std::string(where));
+  return nullptr;
+}
+
+UnknownTypeHandler SetUnknownTypeHandler(UnknownTypeHandler handler) {
+  return std::exchange(UnknownHandler(), std::move(handler));
 }
 
 size_t TypeRegistry::Count() { return Types().size(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeLookup.h"
 
 namespace engine {
 namespace {
@@ -195,7 +196,7 @@ void SceneBuilder::AddComponents(const Json& list, GameObject* go, const std::st
     where_ = "object '" + path + "'";
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) Fail("each component needs a \"type\"");
     std::string typeName = c["type"].get<std::string>();
-    const TypeInfo* type = TypeRegistry::Find(typeName);
+    const TypeInfo* type = RequireType(typeName, file_);
     if (!type) Fail("unknown component '" + typeName + "'");
     if (type->IsA(Transform::StaticType())) Fail("the transform is set with position, rotation and scale, not as a component");
     if (!type->factory) Fail("component '" + typeName + "' cannot be created (abstract)");
@@ -252,7 +253,7 @@ void SceneBuilder::ApplyOverride(GameObject* root, const Json& spec, const std::
   if (spec.contains("fields")) {
     if (!spec.contains("type") || !spec["type"].is_string()) Fail("an override with fields needs a component \"type\"");
     std::string typeName = spec["type"].get<std::string>();
-    const TypeInfo* type = TypeRegistry::Find(typeName);
+    const TypeInfo* type = RequireType(typeName, file_);
     if (!type) Fail("unknown component '" + typeName + "'");
     Component* c = target->GetComponent(*type);
     if (!c) Fail("'" + target->Name() + "' has no component '" + typeName + "' to override");

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeLookup.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ void SceneEventBase::ReadCalls(const Json& j, LoadContext& ctx, ArgKind dynamicK
     Component* target = nullptr;
     if (c.contains("component")) {
       if (!c["component"].is_string()) ctx.Fail("\"component\" must be a type name");
-      const TypeInfo* t = TypeRegistry::Find(c["component"].get<std::string>());
+      const TypeInfo* t = RequireType(c["component"].get<std::string>(), "an event call");
       if (!t) ctx.Fail("unknown component type '" + c["component"].get<std::string>() + "' in an event call");
       target = ctx.ResolveComponent(c["target"], *t);
     } else {

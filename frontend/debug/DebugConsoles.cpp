@@ -28,6 +28,10 @@ ENGINE_REGISTER_COMPONENT(screenshot)
 
 namespace {
 
+// The console is made of the components above, so its template is ours to offer; the root makes it
+// in the Debug model in every program that links the front end.
+[[maybe_unused]] const bool kConsoleOffered = (App::OfferDebugConsole("Prefabs/DebugConsole"), true);
+
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 float ScreenW() { return static_cast<float>(engine::Engine::Current().ScreenWidth()); }

@@ -1,7 +1,8 @@
 // The decoration fixture played with taps alone: the wheeled car climbs its slope under clouds that
 // keep up with the camera, trailing its fading ribbon past a bubbling pond. Run once in the Debug
 // build model, whose console and frame-time label show on the picture, and once in the Release
-// model, which shows neither. Set BOAT_E2E_SHOTS to a folder to keep the pictures.
+// model, which shows neither. The root names no console, as the game's does: the front end offers it.
+// Set BOAT_E2E_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ class DecorDriveTest : public game::test::GameTest, public ::testing::WithParamI
       auto p = extra_->Path() / "Resources" / "AppUnderDrive.json";
       std::filesystem::create_directories(p.parent_path());
       std::ofstream(p) << R"({"object": {"name": "App", "components": [{"type": "App", "_ExportModel": )" << GetParam()
-                       << R"(, "_FingerGesture": {"template": "Prefabs/FingerGestures"}, "_DebugConsole": {"template": "Prefabs/DebugConsole"}}],
+                       << R"(, "_FingerGesture": {"template": "Prefabs/FingerGestures"}}],
           "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
                        {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})";
     }

@@ -7,8 +7,6 @@
 // chest.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -57,10 +55,6 @@ class HaiDiWorldBot : public test::WorldBot {
   static constexpr float kGunDepth = 10;
   static constexpr float kPictureDepth = 14;
 
-  // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
-  void Configure(engine::EngineOptions& o) override {
-    if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
-  }
   static DianCiPaoScript* Gun() { return engine::FindObjectOfType<DianCiPaoScript>(); }
   static HaiDiShiJieStage* StageNamed(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Find(name);

@@ -1,52 +1,36 @@
-// The rainforest world played headless by a bot from injected touches alone: it sails with taps right
-// of the boat, burns each stage's vines in the table's order by dragging a finger to a vine segment
-// (the highest it can reach past what is in the way, read from the scene and converted through the
-// fireball cannon's depth of 14) and lifting it there, taps the chest, and waits for the world to ask
-// for ship-select, all within five minutes of game time. At every stage it takes a screenshot (to $BOAT_E2E_SHOTS, else the test's data folder) that
-// must not be blank nor the same as the one before, with the stage's vines on screen and within the
-// finger's reach. BOAT_E2E_SCREEN=1024x768 plays it at 4:3.
+// The rainforest world played headless by the world bot from injected touches alone: it sails with
+// taps right of the boat, burns each stage's vines in the table's order by dragging a finger to a
+// vine segment (the highest it can reach past what is in the way, read from the scene and converted
+// through the fireball cannon's depth of 14) and lifting it there, taps the chest, and waits for the
+// world to ask for ship-select, all within five minutes of game time, with a checked screenshot per
+// stage (its vines on screen and within the finger's reach). BOAT_E2E_SCREEN=1024x768 plays it at 4:3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/App.h"
-#include "core/MgrLevel.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/Image.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
 #include "gameplay/cannons/Ballistics.h"
 #include "gameplay/cannons/HuoDanPaoScript.h"
 #include "gameplay/ship/PenHuoShipScript.h"
 #include "gameplay/vines/TengWanItemScript.h"
 #include "gameplay/vines/TengWanScript.h"
-#include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/finale/ReDaiYuLinLeave9.h"
-#include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/Stage.h"
 #include "worlds/frame/WinSceneScript.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using GunState = AimedCannon::GunState;
 using S = TreasureChestFinale::BaoXiangState;
+using test::BotMove;
+using test::BotStage;
+using Entry = BotStage::Entry;
 
 // A stage: its object, and the vines the bot burns in order (objects under the stage holding a
 // TengWanScript); the stage must have ended after the last.
@@ -64,56 +48,13 @@ const std::vector<StagePlan> kPlan = {
     {"ReDaiYuLinLeave8", {"l8aVine", "l8bVine"}},
 };
 
-class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
+class ReDaiYuLinWorldPlay : public test::WorldBot {
  protected:
-  static constexpr double kGameLimit = 300;
-  static constexpr float kAimDepth = 14;
-
-  // BOAT_E2E_SCREEN=WxH plays at another screen size (1024x768 for 4:3).
-  void Configure(engine::EngineOptions& o) override {
-    const char* env = std::getenv("BOAT_E2E_SCREEN");
-    int w = 0, h = 0;
-    if (env && std::sscanf(env, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
-      o.screenWidth = w;
-      o.screenHeight = h;
-    }
-  }
-
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game4_redaiyulin"));
-    engine::Log::SetEnabled(true);
-    t0_ = Now();
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<PenHuoShipScript*>(start->ship.Get());
+    WorldBot::SetUp();
+    ASSERT_TRUE(LoadWorld("game4_redaiyulin"));
     cannon_ = engine::FindObjectOfType<HuoDanPaoScript>();
-    ASSERT_TRUE(ship_ && cannon_);
-  }
-
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-  engine::Vector2 FingerFor(engine::Vector3 world) const {
-    const float z = Cam()->GetTransform()->Position().z + kAimDepth;
-    return ScreenOf({world.x, world.y, z});
-  }
-
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
+    ASSERT_TRUE(dynamic_cast<PenHuoShipScript*>(ship_) && cannon_);
   }
 
   TengWanScript* Vine(const char* stage, const char* vine) {
@@ -125,15 +66,15 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
   // Where to aim at the vine now: its highest segment whose arc from the muzzle reaches it before
   // anything a fireball would burst on (what is left of vines burnt before, the retagged pieces). The
   // highest, so that what is left of it hangs above the shots at the vines behind it.
-  engine::Vector3 AimPoint(TengWanScript* vine) {
+  engine::GameObject* AimSegment(TengWanScript* vine) {
     std::vector<engine::Transform*> segments;
     for (const auto& seg : vine->Chains)
       if (engine::Transform* t = seg.Get()) segments.push_back(t);
     std::sort(segments.begin(), segments.end(),
               [](engine::Transform* a, engine::Transform* b) { return a->Position().y > b->Position().y; });
     for (engine::Transform* s : segments)
-      if (FirstHit(s->Position()) == s) return s->Position();
-    return segments.empty() ? engine::Vector3{} : segments.front()->Position();
+      if (FirstHit(s->Position()) == s) return s->GetGameObject();
+    return segments.empty() ? nullptr : segments.front()->GetGameObject();
   }
   // What the fireball aimed at `target` would meet first: a vine segment's transform, a retagged
   // piece's, or none.
@@ -164,131 +105,42 @@ class ReDaiYuLinWorldPlay : public engine::test::EngineTest {
     return nullptr;
   }
 
-  void Shoot(engine::Vector3 target) {
-    const engine::Vector2 to = FingerFor(target);
-    const engine::Vector2 from = ScreenOf(cannon_->GetTransform()->Position()) + engine::Vector2{120, 80};
-    engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
-    Step();
-    for (int i = 1; i <= 20; ++i) {
-      engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 20));
-      Step();
-    }
-    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, to);
-    Step();
-  }
-  // Burns the vine: shoots at it (up to four times) until it has broken (its event, raised on the
-  // first break only, has gone to the stage).
-  bool Burn(TengWanScript* vine) {
-    auto broken = [&] { return !vine->m_event.HasAny(); };
-    for (int attempt = 0; attempt < 4 && !broken(); ++attempt) {
-      if (!StepUntil([&] { return cannon_->GetGunState() == GunState::Idel; }, 5)) return false;
-      Shoot(AimPoint(vine));
-      StepUntil(broken, 3.5);
-    }
-    return broken();
-  }
-
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
-  }
-  void Picture(const std::string& name, const std::vector<engine::Vector3>& targets) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();  // the frames between pictures need no rasterising
-    EXPECT_TRUE(fs::exists(path)) << path;
-    for (const engine::Vector3& t : targets) {
-      EXPECT_TRUE(OnScreen(ScreenOf(t))) << name << ": a vine at " << t.x << ", " << t.y << " is off screen";
-      EXPECT_TRUE(OnScreen(FingerFor(t))) << name << ": a vine at " << t.x << ", " << t.y << " is out of the finger's reach";
-    }
-  }
-  void SettleCamera() {
-    engine::Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      engine::Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
-  }
-
-  PenHuoShipScript* ship_ = nullptr;
   HuoDanPaoScript* cannon_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
 };
 
 TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWithTouchesAlone) {
   auto* finale = engine::FindObjectOfType<ReDaiYuLinLeave9>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   ASSERT_TRUE(finale && win);
-
-  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
-  Picture("redaiyulin_0_entry", {});
-
+  test::BotWorld w{.name = "redaiyulin", .tool = "Ship/HuoDanPao", .aimDepth = 14,
+                   .toolReady = [this] { return cannon_->GetGunState() == GunState::Idel; }};
   for (const StagePlan& plan : kPlan) {
-    SCOPED_TRACE(plan.stage);
     engine::GameObject* go = engine::GameObject::Find(plan.stage);
-    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go, nullptr) << plan.stage;
     Stage* stage = go->GetComponent<Stage>();
-    ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(SailUntil([&] { return stage->Started(); }, 60)) << "the stage took the boat";
-    ASSERT_TRUE(StepUntil([&] { return cannon_->GetGunState() == GunState::Idel; }, 8)) << "armed";
-    if (stage->FingerClick) {
-      EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint";
-    }
-    SettleCamera();
-    std::vector<TengWanScript*> vines;
-    std::vector<engine::Vector3> targets;
+    ASSERT_NE(stage, nullptr) << plan.stage;
+    BotStage st{.name = plan.stage, .entry = Entry::Until, .arrived = [stage] { return stage->Started(); }, .arriveWithin = 60,
+                .goal = [stage] { return stage->Ended(); }, .goalWithin = 4};
+    if (stage->FingerClick) st.check = [stage] { EXPECT_TRUE(stage->FingerClick->ActiveSelf()) << "the first stage shows its hint"; };
     for (const char* v : plan.vines) {
-      vines.push_back(Vine(plan.stage, v));
-      ASSERT_NE(vines.back(), nullptr);
-      targets.push_back(AimPoint(vines.back()));
+      TengWanScript* vine = Vine(plan.stage, v);
+      ASSERT_NE(vine, nullptr);
+      // Burnt: its event, raised on the first break only, has gone to the stage.
+      const std::string name = std::string(plan.stage) + "/" + v;
+      const test::BotTarget segment{.path = name, .object = [this, vine] { return AimSegment(vine); }};
+      st.targets.push_back(segment);
+      st.moves.push_back({.kind = BotMove::Kind::Shoot, .target = segment, .goal = [vine] { return !vine->m_event.HasAny(); },
+                          .tries = 4});
     }
-    Picture(std::string("redaiyulin_") + plan.stage, targets);
-    for (TengWanScript* v : vines) ASSERT_TRUE(Burn(v)) << v->GetGameObject()->Name() << " burnt";
-    ASSERT_TRUE(StepUntil([&] { return stage->Ended(); }, 4)) << "the stage ended";
+    w.stages.push_back(std::move(st));
   }
-
   // The finale sails to the chest, lets it drop; a tap bounces it; it opens and the win shows.
-  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 30)) << "the chest dropped and landed";
-  engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
-  StepSeconds(0.3);
-  Picture("redaiyulin_9_chest", {chest->GetTransform()->Position()});
-  engine::Input::InjectTap(ScreenOf(chest->GetTransform()->Position() + engine::Vector3{0, 1.0f, 0}));
-  Step(4);
-  ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 6)) << "the open chest starts the win";
-  StepSeconds(0.9);
-  Picture("redaiyulin_10_win", {});
-
-  MgrLevel* level = App::GetMgrLevel();
-  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 5)) << "the world asks for ship-select";
-  EXPECT_EQ(level->targetScene, "selectship");
-  EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
-  RecordProperty("game_seconds", std::to_string(Now() - t0_));
-  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+  w.stages.push_back({.name = "9_chest", .entry = Entry::Stay, .ready = [finale] { return finale->GetChestState() != S::None; },
+                      .readyWithin = 30, .pause = 0.3, .settle = false, .targets = {{"ReDaiYuLinLeave9/Drop/MovePos/BaoXiang"}},
+                      .moves = {{.kind = BotMove::Kind::Tap, .target = {"ReDaiYuLinLeave9/Drop/MovePos/BaoXiang", {0, 1.0f, 0}},
+                                 .goal = [win] { return win->Shown(); }, .wait = 6, .tries = 1}}});
+  w.stages.push_back({.name = "10_win", .entry = Entry::Stay, .ready = [win] { return win->Shown(); }, .pause = 0.9, .settle = false});
+  Play(w);
 }
 
 }  // namespace

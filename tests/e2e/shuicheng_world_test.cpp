@@ -1,20 +1,17 @@
-// The water-city world played headless by a bot from injected touches alone: it sails with taps right
-// of the boat, and at each stage taps the locks (and, on the slipway, the rope locks) where they are
-// on screen, waiting for the claw to come home between taps; it taps the chest and waits for the
-// world to ask for ship-select, all within five minutes of game time. At every stage it takes a
-// screenshot (to $BOAT_E2E_SHOTS, else the test's data folder) that must not be blank nor the same as
-// the one before, with every piece it will tap on screen.
+// The water-city world played headless by the world bot from injected touches alone: it sails with
+// taps right of the boat, and at each stage taps the locks (and, on the slipway, the rope locks)
+// where they are drawn, each the piece the finger touches, waiting for the claw to come home between
+// taps; it taps the chest and waits for the world to ask for ship-select, all within five minutes of
+// game time, with a checked screenshot per stage (every piece it will tap on screen).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/App.h"
+#include "core/MgrData.h"
 #include "core/MgrLevel.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -22,16 +19,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/io/Image.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
-#include "engine/ui/UICamera.h"
 #include "frontend/SeletMapScript.h"
 #include "gameplay/ship/JiXieChuanScript.h"
 #include "support/EngineTest.h"
+#include "support/WorldBot.h"
 #include "worlds/finale/FeiQiShuiChengLeave10.h"
-#include "worlds/frame/GameStartScript.h"
 #include "worlds/frame/WinSceneScript.h"
 #include "worlds/shuicheng/FeiQiShuiChengLeave1.h"
 #include "worlds/shuicheng/FeiQiShuiChengLeave2.h"
@@ -48,146 +42,55 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using ArmState = ZhuaShouScript::RobotArmState;
 using S = TreasureChestFinale::BaoXiangState;
+using test::BotMove;
+using test::BotStage;
+using test::BotTarget;
+using Entry = BotStage::Entry;
+using PieceRef = engine::Ref<engine::GameObject>;
 
-class ShuiChengWorldPlay : public engine::test::EngineTest {
+class ShuiChengWorldPlay : public test::WorldBot {
  protected:
-  static constexpr double kGameLimit = 300;
-
-  // $BOAT_E2E_SCREEN (e.g. "1024x768") plays the world at another screen size.
-  void Configure(engine::EngineOptions& o) override {
-    const char* size = std::getenv("BOAT_E2E_SCREEN");
-    int w = 0, h = 0;
-    if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
-      o.screenWidth = w;
-      o.screenHeight = h;
-    }
-  }
-
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game1_feiqishuicheng"));
-    engine::Log::SetEnabled(true);
-    t0_ = Now();
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<JiXieChuanScript*>(start->ship.Get());
+    WorldBot::SetUp();
+    ASSERT_TRUE(LoadWorld("game1_feiqishuicheng"));
     arm_ = engine::FindObjectOfType<ZhuaShouScript>();
-    ASSERT_TRUE(ship_ && arm_);
+    ASSERT_TRUE(dynamic_cast<JiXieChuanScript*>(ship_) && arm_);
   }
 
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
-  engine::Camera* Cam() const { return engine::Camera::Main(); }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const { return engine::Vector2(Cam()->WorldToScreenPoint(world)); }
-  bool OnScreen(engine::Vector2 s) { return s.x > 0 && s.y > 0 && s.x < E().ScreenWidth() && s.y < E().ScreenHeight(); }
-
-  // Holds a finger right of the boat until something takes the boat (or `seconds` pass).
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
-  bool SailIntoStage() {
-    if (!StepUntil([&] { return ship_->IsUserControl(); }, 25)) return false;
-    return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
-  }
   bool ArmIdle() const { return arm_->GetState() == ArmState::Idle && !arm_->Retracting(); }
-
-  // Taps a piece where it is on screen (the UI's tap block over) and checks the arm took the aim.
-  bool TapPiece(const engine::Ref<engine::GameObject>& piece) {
-    if (!piece) return false;
-    StepUntil([&] { return ArmIdle(); }, 20);
-    StepSeconds(0.6);
-    const engine::Vector2 at = ScreenOf(piece->GetTransform()->Position());
-    EXPECT_TRUE(OnScreen(at)) << piece->Name() << " is off screen";
-    EXPECT_EQ(engine::UICamera::Raycast(at), piece.Get()) << piece->Name() << " is not what the finger touches";
-    engine::Input::InjectTap(at, 0, 3);
-    Step(4);
-    return arm_->GetState() != ArmState::Idle;
+  // A piece the scene holds by reference (the locks' names repeat from stage to stage).
+  static BotTarget At(const PieceRef& piece, const std::string& name) {
+    EXPECT_TRUE(piece) << name;
+    return {.path = name, .object = [piece] { return piece.Get(); }};
   }
-  // Taps and waits until `done`.
-  bool TapUntil(const engine::Ref<engine::GameObject>& piece, const std::function<bool()>& done, double seconds = 20) {
-    if (!TapPiece(piece)) return false;
-    return StepUntil(done, seconds);
+  // Holds once the claw has gone out (seen by polling) and is home again.
+  std::function<bool()> OutAndHome() {
+    auto out = std::make_shared<bool>(false);
+    return [this, out] {
+      *out = *out || !ArmIdle();
+      return *out && ArmIdle();
+    };
   }
-
-  fs::path ShotDir() const {
-    const char* env = std::getenv("BOAT_E2E_SHOTS");
-    fs::path dir = env && *env ? fs::path(env) : data_->Path() / "shots";
-    fs::create_directories(dir);
-    return dir;
+  // Grabs the lock and waits for `goal`; by default until the claw is home again.
+  BotMove GrabLock(const PieceRef& lock, const std::string& name, std::function<bool()> goal = {}, double wait = 20) {
+    if (!goal) goal = OutAndHome();
+    return {.kind = BotMove::Kind::Grab, .target = At(lock, name), .goal = std::move(goal), .wait = wait, .tries = 1};
   }
-  void Picture(const std::string& name, const std::vector<engine::Ref<engine::GameObject>>& pieces) {
-    auto* render = E().Render();
-    const std::string path = (ShotDir() / (name + ".png")).string();
-    render->CaptureScreenshot(path);
-    Step();
-    engine::Image frame;
-    ASSERT_TRUE(render->ReadFrame(frame)) << name;
-    std::set<uint32_t> colours;
-    std::vector<uint32_t> signature;
-    for (int y = 0; y < frame.height; y += 12)
-      for (int x = 0; x < frame.width; x += 12) {
-        const engine::Color c = engine::RenderModule::PixelAt(frame, x, y);
-        uint32_t q = (static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31);
-        colours.insert(q);
-        signature.push_back(q);
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks blank";
-    if (!previous_.empty()) {
-      size_t same = 0;
-      for (size_t i = 0; i < signature.size() && i < previous_.size(); ++i) same += signature[i] == previous_[i];
-      EXPECT_LT(same, signature.size() * 9 / 10) << name << " looks like the picture before it";
-    }
-    previous_ = signature;
-    render->UseNullTarget();
-    EXPECT_TRUE(fs::exists(path)) << path;
-    for (const auto& p : pieces) {
-      if (p) EXPECT_TRUE(OnScreen(ScreenOf(p->GetTransform()->Position()))) << name << ": " << p->Name() << " is off screen";
-    }
-  }
-  void SettleCamera() {
-    engine::Vector3 last = Cam()->GetTransform()->Position();
-    for (int i = 0; i < 600; ++i) {
-      Step();
-      engine::Vector3 p = Cam()->GetTransform()->Position();
-      if ((p - last).Magnitude() < 0.002f) break;
-      last = p;
-    }
-  }
-  // Sails in, frames, pictures the stage and taps its locks in order until the stage has ended.
+  // A stage solved by grabbing its locks in order (those left once it has ended are skipped).
   template <class T>
-  void PlayLockStage(const std::string& picture, T* stage, const std::vector<engine::Ref<engine::GameObject>>& locks,
-                     double armAfter = 0) {
-    ASSERT_TRUE(SailIntoStage()) << picture << " took the boat";
-    StepSeconds(armAfter);
-    SettleCamera();
-    Picture(picture, locks);
-    RecordProperty(picture, std::to_string(Now() - t0_));
-    for (const auto& lock : locks) {
-      if (stage->Ended()) break;
-      ASSERT_TRUE(TapPiece(lock)) << picture << ": the arm took no aim at " << (lock ? lock->Name() : "?");
-      StepUntil([&] { return ArmIdle(); }, 20);
+  BotStage LockStage(const std::string& name, T* stage, const std::vector<std::pair<PieceRef, const char*>>& locks, double pause = 0) {
+    BotStage st{.name = name, .controlWithin = 25, .readyWithin = 20, .pause = pause, .goal = [stage] { return stage->Ended(); },
+                .goalWithin = 5};
+    for (const auto& [lock, what] : locks) {
+      st.targets.push_back(At(lock, name + " " + what));
+      st.moves.push_back(GrabLock(lock, name + " " + what, [stage, home = OutAndHome()] { return stage->Ended() || home(); }));
     }
-    ASSERT_TRUE(StepUntil([&] { return stage->Ended(); }, 5)) << picture << " solved";
+    return st;
   }
 
-  JiXieChuanScript* ship_ = nullptr;
   ZhuaShouScript* arm_ = nullptr;
-  double t0_ = 0;
-  std::vector<uint32_t> previous_;
 };
 
 TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTouchesAlone) {
@@ -203,92 +106,59 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
   auto* finale = engine::FindObjectOfType<FeiQiShuiChengLeave10>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   ASSERT_TRUE(l1 && l2 && l3 && l4 && l5 && l6 && l7 && l8 && l9 && finale && win);
+  auto armIdle = [this] { return ArmIdle(); };
+  test::BotWorld w{.name = "shuicheng", .tool = "Ship/RobotArm", .aimDepth = 0, .toolReady = armIdle};
 
-  ASSERT_TRUE(StepUntil([&] { return ship_->IsUserControl(); }, 12)) << "handed over at the start marker";
-  Picture("shuicheng_0_entry", {});
-
-  PlayLockStage("shuicheng_1", l1, {l1->Lock}, FeiQiShuiChengLeave1::kTapsAfter);
   // Stages 2 and 3: the pinned lock and the right lock bring the barrier down on their own.
-  PlayLockStage("shuicheng_2", l2, {l2->Lock2});
-  PlayLockStage("shuicheng_3", l3, {l3->Lock2});
-  PlayLockStage("shuicheng_4", l4, {l4->Lock1, l4->Lock2});
-  PlayLockStage("shuicheng_5", l5, {l5->Lock1});
-
-  // Stage 6: the left frame, then the boat is moved under the scaffold to the third lock.
-  ASSERT_TRUE(SailIntoStage()) << "stage 6 took the boat";
-  SettleCamera();
-  Picture("shuicheng_6", {l6->Lock1, l6->Lock2});
-  ASSERT_TRUE(TapUntil(l6->Lock1, [&] { return l6->move; })) << "the boat sails on under the scaffold";
-  ASSERT_TRUE(StepUntil([&] { return !l6->move && ArmIdle(); }, 20)) << "at the second mark";
-  SettleCamera();
-  Picture("shuicheng_6b", {l6->Lock3});
-  ASSERT_TRUE(TapUntil(l6->Lock3, [&] { return l6->Ended(); })) << "stage 6 solved";
-
-  // Stage 7: both platforms' locks, then the gate's.
-  ASSERT_TRUE(SailIntoStage()) << "stage 7 took the boat";
-  SettleCamera();
-  Picture("shuicheng_7", {l7->Lock1, l7->Lock2, l7->obj_Pao1, l7->obj_Pao2});
-  ASSERT_TRUE(TapPiece(l7->Lock1));
-  ASSERT_TRUE(TapUntil(l7->Lock2, [&] { return l7->move; })) << "both platforms down: the boat sails on";
-  ASSERT_TRUE(StepUntil([&] { return !l7->move && ArmIdle(); }, 20)) << "at the gate";
-  SettleCamera();
-  Picture("shuicheng_7b", {l7->Lock3});
-  ASSERT_TRUE(TapUntil(l7->Lock3, [&] { return l7->Ended(); }, 25)) << "stage 7 solved";
-
-  // Stage 8: hauled up the slipway by one rope lock, let down into the water by the other.
-  ASSERT_TRUE(SailIntoStage()) << "stage 8 took the boat";
-  SettleCamera();
-  Picture("shuicheng_8", {l8->Lock1});
-  ASSERT_TRUE(TapUntil(l8->Lock1, [&] { return l8->FingerClick2->ActiveSelf(); }, 20)) << "up at the top";
-  SettleCamera();
-  Picture("shuicheng_8b", {l8->Lock2});
-  ASSERT_TRUE(TapUntil(l8->Lock2, [&] { return l8->Ended(); }, 25)) << "down into the water";
-
-  // Stage 9: a platform with its cannon comes in; its lock brings it down; the gears' locks end the world.
-  ASSERT_TRUE(SailIntoStage()) << "stage 9 took the boat";
-  StepSeconds(2.2);
-  SettleCamera();
-  Picture("shuicheng_9", {l9->Lock1, l9->Lock2, l9->Lock3});
-  // The gears first, while the first platform is in play; then that platform's lock: the world ends
-  // at the summon step after it, with no second platform to bring down.
-  auto next = [&]() -> engine::Ref<engine::GameObject> {
-    const bool broken[] = {l9->break1, l9->break2, l9->break3};
-    const engine::Ref<engine::GameObject> gears[] = {l9->Lock1, l9->Lock2, l9->Lock3};
-    for (int i = 0; i < 3; ++i)
-      if (!broken[i]) return gears[i];
-    for (ZhaoHuanScript* p : engine::FindObjectsOfType<ZhaoHuanScript>())
-      if (!p->Broken() && p->boxCollider2D && p->boxCollider2D->Enabled()) return p->Lock1;
-    return {};
+  w.stages = {
+      LockStage("1", l1, {{l1->Lock, "Lock"}}, FeiQiShuiChengLeave1::kTapsAfter),
+      LockStage("2", l2, {{l2->Lock2, "Lock2"}}),
+      LockStage("3", l3, {{l3->Lock2, "Lock2"}}),
+      LockStage("4", l4, {{l4->Lock1, "Lock1"}, {l4->Lock2, "Lock2"}}),
+      LockStage("5", l5, {{l5->Lock1, "Lock1"}}),
+      // Stage 6: the left frame, then the boat is moved under the scaffold to the third lock.
+      {.name = "6", .controlWithin = 25, .readyWithin = 20, .targets = {At(l6->Lock1, "6 Lock1"), At(l6->Lock2, "6 Lock2")},
+       .moves = {GrabLock(l6->Lock1, "6 Lock1", [l6] { return l6->move; })}},
+      {.name = "6b", .entry = Entry::Stay, .ready = [=] { return !l6->move && armIdle(); }, .readyWithin = 20,
+       .targets = {At(l6->Lock3, "6 Lock3")}, .moves = {GrabLock(l6->Lock3, "6 Lock3", [l6] { return l6->Ended(); })}},
+      // Stage 7: both platforms' locks, then the gate's.
+      {.name = "7", .controlWithin = 25, .readyWithin = 20,
+       .targets = {At(l7->Lock1, "7 Lock1"), At(l7->Lock2, "7 Lock2"), At(l7->obj_Pao1, "7 Pao1"), At(l7->obj_Pao2, "7 Pao2")},
+       .moves = {GrabLock(l7->Lock1, "7 Lock1"), GrabLock(l7->Lock2, "7 Lock2", [l7] { return l7->move; })}},
+      {.name = "7b", .entry = Entry::Stay, .ready = [=] { return !l7->move && armIdle(); }, .readyWithin = 20,
+       .targets = {At(l7->Lock3, "7 Lock3")}, .moves = {GrabLock(l7->Lock3, "7 Lock3", [l7] { return l7->Ended(); }, 25)}},
+      // Stage 8: hauled up the slipway by one rope lock, let down into the water by the other.
+      {.name = "8", .controlWithin = 25, .readyWithin = 20, .targets = {At(l8->Lock1, "8 Lock1")},
+       .moves = {GrabLock(l8->Lock1, "8 Lock1", [l8] { return l8->FingerClick2->ActiveSelf(); })}},
+      {.name = "8b", .entry = Entry::Stay, .ready = [] { return true; }, .targets = {At(l8->Lock2, "8 Lock2")},
+       .moves = {GrabLock(l8->Lock2, "8 Lock2", [l8] { return l8->Ended(); }, 25)}},
   };
-  int taps = 0;
-  while (!l9->Ended() && taps < 12) {
-    ASSERT_TRUE(StepUntil([&] { return l9->Ended() || (ArmIdle() && next()); }, 12)) << "something to tap";
-    if (l9->Ended()) break;
-    const engine::Ref<engine::GameObject> piece = next();
-    ASSERT_TRUE(TapPiece(piece)) << "the arm took no aim at " << piece->Name();
-    ++taps;
-    StepUntil([&] { return ArmIdle() || l9->Ended(); }, 20);
-  }
-  ASSERT_TRUE(StepUntil([&] { return l9->Ended(); }, 8)) << "all gears torn out";
-
+  // Stage 9: a platform with its cannon comes in; its lock brings it down; the gears' locks end the
+  // world. The gears first, while the first platform is in play; then that platform's lock: the world
+  // ends at the summon step after it, with no second platform to bring down.
+  auto next = [l9]() -> engine::GameObject* {
+    const bool broken[] = {l9->break1, l9->break2, l9->break3};
+    const PieceRef gears[] = {l9->Lock1, l9->Lock2, l9->Lock3};
+    for (int i = 0; i < 3; ++i)
+      if (!broken[i]) return gears[i].Get();
+    for (ZhaoHuanScript* p : engine::FindObjectsOfType<ZhaoHuanScript>())
+      if (!p->Broken() && p->boxCollider2D && p->boxCollider2D->Enabled()) return p->Lock1.Get();
+    return nullptr;
+  };
+  w.stages.push_back({.name = "9", .controlWithin = 25, .readyWithin = 20, .pause = 2.2,
+                      .targets = {At(l9->Lock1, "9 Lock1"), At(l9->Lock2, "9 Lock2"), At(l9->Lock3, "9 Lock3")},
+                      .moves = {{.kind = BotMove::Kind::Grab, .target = {.path = "9 next piece", .object = next},
+                                 .goal = [l9] { return l9->Ended(); }, .wait = 0.1, .tries = 12}},
+                      .goal = [l9] { return l9->Ended(); }, .goalWithin = 8});
   // The arm hands over to the finale: the chest comes down, a tap bounces it, it opens, the win shows.
-  ASSERT_TRUE(StepUntil([&] { return finale->Started(); }, 30)) << "the finale started";
-  ASSERT_TRUE(StepUntil([&] { return finale->GetChestState() != S::None; }, 30)) << "the chest came down";
-  engine::GameObject* chest = finale->skeletonAnimation->GetGameObject();
-  StepSeconds(0.5);
-  Picture("shuicheng_10_chest", {engine::Ref<engine::GameObject>(chest)});
-  engine::Input::InjectTap(ScreenOf(chest->GetTransform()->Position() + engine::Vector3{0, 1.0f, 0}));
-  Step(4);
-  ASSERT_TRUE(StepUntil([&] { return win->Shown(); }, 8)) << "the open chest starts the win";
-  StepSeconds(0.9);
-  Picture("shuicheng_11_win", {});
-
-  MgrLevel* level = App::GetMgrLevel();
-  ASSERT_TRUE(StepUntil([&] { return level->isLoading; }, 6)) << "the world asks for ship-select";
-  EXPECT_EQ(level->targetScene, "selectship");
-  EXPECT_LT(Now() - t0_, kGameLimit) << "the world took too long to play";
-  RecordProperty("game_seconds", std::to_string(Now() - t0_));
-  for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+  const BotTarget chest{.path = "chest", .object = [finale] { return finale->skeletonAnimation->GetGameObject(); }};
+  w.stages.push_back({.name = "10_chest", .entry = Entry::Stay, .ready = [finale] { return finale->GetChestState() != S::None; },
+                      .readyWithin = 60, .pause = 0.5, .settle = false, .targets = {chest},
+                      .check = [finale] { EXPECT_TRUE(finale->Started()) << "the finale brought the chest"; },
+                      .moves = {{.kind = BotMove::Kind::Tap, .target = {.path = "chest", .offset = {0, 1.0f, 0}, .object = chest.object},
+                                 .goal = [win] { return win->Shown(); }, .wait = 8, .tries = 1}}});
+  w.stages.push_back({.name = "11_win", .entry = Entry::Stay, .ready = [win] { return win->Shown(); }, .pause = 0.9, .settle = false});
+  Play(w);
 }
 
 // The ship select's mechanical boat leads through the travel scene into the water city.

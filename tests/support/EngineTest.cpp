@@ -58,11 +58,17 @@ void EngineTest::SetUp() {
   Log::SetEcho(std::getenv("BOAT_TEST_LOG") != nullptr);
   data_ = std::make_unique<TempDir>();
   log_ = std::make_unique<LogCapture>();
+  previousUnknownTypes_ = SetUnknownTypeHandler([this](const std::string& type, const std::string& where) {
+    if (!allowUnknownTypes_)
+      ADD_FAILURE() << where << " names the component type '" << type
+                    << "', which no library of this test program registers (a typo, or a library this test may not link)";
+  });
   Restart();
 }
 
 void EngineTest::TearDown() {
   engine_.reset();
+  SetUnknownTypeHandler(std::move(previousUnknownTypes_));
   log_.reset();
   data_.reset();
   Log::SetEnabled(true);

@@ -11,6 +11,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeLookup.h"
 
 namespace engine::test {
 
@@ -81,10 +82,15 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<TempDir> data_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<LogCapture> log_;
+  // A document that names a component type this test program does not know fails the test, log
+  // muted or not: a typo in content, or a template of a library this test folder may not link.
+  // Tests that feed such documents on purpose set this.
+  bool allowUnknownTypes_ = false;
 
  private:
   void Pace();
   std::chrono::steady_clock::time_point nextFrame_{};
+  UnknownTypeHandler previousUnknownTypes_;
 };
 
 }  // namespace engine::test

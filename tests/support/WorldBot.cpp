@@ -1,5 +1,6 @@
 #include "support/WorldBot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -11,12 +12,22 @@
 #include "engine/io/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UICamera.h"
 #include "gameplay/ship/Ship.h"
 #include "worlds/frame/GameStartScript.h"
 
 namespace game::test {
 
 namespace fs = std::filesystem;
+
+void WorldBot::Configure(engine::EngineOptions& o) {
+  const char* size = std::getenv("BOAT_E2E_SCREEN");
+  int w = 0, h = 0;
+  if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+    o.screenWidth = w;
+    o.screenHeight = h;
+  }
+}
 
 bool WorldBot::LoadWorld(const std::string& scene) {
   if (!LoadScene(scene)) return false;
@@ -39,35 +50,79 @@ bool WorldBot::SailUntil(const std::function<bool()>& done, double seconds) {
   return done();
 }
 
-bool WorldBot::SailIntoStage() {
-  if (!StepUntil([&] { return ship_->IsUserControl(); }, 4)) return false;
-  return SailUntil([&] { return !ship_->IsUserControl(); }, 40);
+bool WorldBot::SailIntoStage(double controlWithin, double arriveWithin) {
+  if (!StepUntil([&] { return ship_->IsUserControl(); }, controlWithin)) return false;
+  return SailUntil([&] { return !ship_->IsUserControl(); }, arriveWithin);
+}
+
+engine::GameObject* WorldBot::Piece(const BotTarget& t) {
+  if (t.object) return t.object();
+  const size_t slash = t.path.find('/');
+  engine::GameObject* root = engine::GameObject::Find(t.path.substr(0, slash));
+  if (!root || slash == std::string::npos) return root;
+  engine::Transform* child = root->GetTransform()->Find(t.path.substr(slash + 1));
+  return child ? child->GetGameObject() : nullptr;
+}
+
+engine::Vector3 WorldBot::Spot(const BotTarget& t) {
+  if (!t.object) return Where(t.path) + t.offset;
+  engine::GameObject* go = t.object();
+  EXPECT_NE(go, nullptr) << "no object for the target " << t.path;
+  return go ? go->GetTransform()->Position() + t.offset : engine::Vector3{};
+}
+
+bool WorldBot::Grab(const BotWorld& world, const BotTarget& target, const std::function<bool()>& goal) {
+  auto ready = [&] { return !world.toolReady || world.toolReady(); };
+  if (!StepUntil([&] { return goal() || (ready() && Piece(target)); }, 20)) return false;
+  if (goal()) return true;
+  StepSeconds(0.6);  // the claw comes to rest
+  engine::GameObject* piece = Piece(target);
+  if (!piece) return false;
+  const engine::Vector2 at = ScreenOf(piece->GetTransform()->Position() + target.offset);
+  EXPECT_TRUE(OnScreen(at)) << piece->Name() << " is off screen";
+  EXPECT_EQ(engine::UICamera::Raycast(at), piece) << piece->Name() << " is not what the finger touches";
+  Tap(at, 3);
+  Step(4);
+  if (world.toolReady && world.toolReady()) {
+    ADD_FAILURE() << "the tool took no aim at " << piece->Name();
+    return false;
+  }
+  StepUntil([&] { return ready() || goal(); }, 20);
+  return true;
 }
 
 bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
-  const engine::Vector3 at = move.kind == BotMove::Kind::Sail ? engine::Vector3{} : Where(move.target.path) + move.target.offset;
+  // A path's point is read once; a target given by its object is looked up again at every try, once
+  // the tool is ready (it may have changed).
+  const bool untargeted = move.kind == BotMove::Kind::Sail || move.kind == BotMove::Kind::Grab;
+  const bool fixed = !move.target.object;
+  const engine::Vector3 first = fixed && !untargeted ? Spot(move.target) : engine::Vector3{};
+  auto at = [&] { return fixed ? first : Spot(move.target); };
   const float depth = move.depth > 0 ? move.depth : world.aimDepth;
   for (int attempt = 0; attempt < move.tries && !move.goal(); ++attempt) {
     switch (move.kind) {
       case BotMove::Kind::Shoot: {
         if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
         const engine::Vector2 from = ScreenOf(Where(world.tool)) + engine::Vector2{120, 80};
-        Drag(from, FingerAt(at, depth));
+        Drag(from, FingerAt(at(), depth));
         break;
       }
       case BotMove::Kind::Tap:
-        Tap(move.depth > 0 ? FingerAt(at, move.depth) : ScreenOf(at));
+        Tap(move.depth > 0 ? FingerAt(at(), move.depth) : ScreenOf(at()));
         break;
       case BotMove::Kind::Hold:
         if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
-        Hold(FingerAt(at, depth), move.holdSeconds);
+        Hold(FingerAt(at(), depth), move.holdSeconds);
         break;
       case BotMove::Kind::Sail:
         SailUntil(move.goal, move.wait);
         break;
       case BotMove::Kind::Act:
         if (world.toolReady && !StepUntil(world.toolReady, 8)) return false;
-        if (move.act) move.act(at);
+        if (move.act) move.act(at());
+        break;
+      case BotMove::Kind::Grab:
+        if (!Grab(world, move.target, move.goal)) return false;
         break;
     }
     StepUntil(move.goal, move.wait);
@@ -79,13 +134,13 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
   const std::string who = world.name + " stage " + stage.name;
   switch (stage.entry) {
     case BotStage::Entry::Trigger:
-      if (!SailIntoStage()) {
+      if (!SailIntoStage(stage.controlWithin, stage.arriveWithin)) {
         ADD_FAILURE() << who << ": no trigger took the boat";
         return false;
       }
       break;
     case BotStage::Entry::Until:
-      if (!SailUntil(stage.arrived, 40)) {
+      if (!SailUntil(stage.arrived, stage.arriveWithin)) {
         ADD_FAILURE() << who << ": never arrived";
         return false;
       }
@@ -99,7 +154,7 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     return false;
   }
   if (stage.stillOnceReady && !stage.targets.empty()) {
-    const engine::Vector3 spot = Where(stage.targets.front().path) + stage.targets.front().offset;
+    const engine::Vector3 spot = Spot(stage.targets.front());
     const engine::Vector2 armed = ScreenOf(spot);
     Step(60);
     EXPECT_LT((ScreenOf(spot) - armed).Magnitude(), 6.0f) << who << ": the picture still pans after the tool is armed";
@@ -108,7 +163,7 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
   if (stage.settle) SettleCamera();
   if (stage.check) stage.check();
   std::vector<engine::Vector3> targets;
-  for (const BotTarget& t : stage.targets) targets.push_back(Where(t.path) + t.offset);
+  for (const BotTarget& t : stage.targets) targets.push_back(Spot(t));
   Picture(world.name + "_" + stage.name, targets, stage.reachDepth > 0 ? stage.reachDepth : world.aimDepth);
   for (size_t i = 0; i < stage.moves.size(); ++i) {
     if (!MakeMove(world, stage.moves[i])) {
@@ -117,7 +172,7 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     }
     if (stage.moves[i].after) stage.moves[i].after();
   }
-  if (stage.goal && !StepUntil(stage.goal, 1)) {
+  if (stage.goal && !StepUntil(stage.goal, stage.goalWithin)) {
     ADD_FAILURE() << who << ": the stage's goal does not hold after its moves";
     return false;
   }
@@ -180,7 +235,7 @@ void WorldBot::Picture(const std::string& name, const std::vector<engine::Vector
   EXPECT_TRUE(fs::exists(path)) << path;
   for (const engine::Vector3& t : targets) {
     EXPECT_TRUE(OnScreen(ScreenOf(t))) << name << ": a target at " << t.x << ", " << t.y << " is off screen";
-    EXPECT_TRUE(OnScreen(FingerAt(t, depth))) << name << ": a target at " << t.x << ", " << t.y << " is out of the finger's reach";
+    if (depth > 0) EXPECT_TRUE(OnScreen(FingerAt(t, depth))) << name << ": a target at " << t.x << ", " << t.y << " is out of the finger's reach";
   }
 }
 

@@ -24,6 +24,10 @@
 #include "engine/core/Math.h"
 #include "support/GameTest.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 class Ship;
 }
@@ -34,6 +38,10 @@ namespace game::test {
 struct BotTarget {
   std::string path{};
   engine::Vector3 offset{};
+  // Where set, the object instead of the one at `path`, looked up each time it is used: a piece the
+  // scene holds by reference (a stage's lock) or one that changes (the vine segment to aim at now).
+  // `path` then only names it in failure messages.
+  std::function<engine::GameObject*()> object{};
 };
 
 // One thing the bot does at a stage, tried (up to `tries` times) until `goal` holds.
@@ -44,6 +52,9 @@ struct BotMove {
     Hold,   // holds a finger on the target at the aim depth for `holdSeconds`
     Sail,   // sails on with taps right of the boat until `goal` (no target)
     Act,    // runs `act`, a world's own way of working its tool (the laser's held beam), on the target
+    Grab,   // waits for the tool and the target (or the goal), taps the target where it is drawn (it
+            // must be what the finger touches), expects the tool to take it (toolReady no longer
+            // holds) and waits until the tool is ready again or the goal holds (the robot arm's claw)
   };
   Kind kind = Kind::Shoot;
   BotTarget target{};
@@ -70,6 +81,10 @@ struct BotStage {
   };
   Entry entry = Entry::Trigger;
   std::function<bool()> arrived{};
+  // Seconds the entry may take: sailing until `arrived` (Until), or until a trigger takes the boat
+  // (Trigger) after waiting `controlWithin` for the hand-back.
+  double arriveWithin = 40;
+  double controlWithin = 4;
   // Holds when the stage is ready to play; empty takes the world's toolReady.
   std::function<bool()> ready{};
   double readyWithin = 8;
@@ -86,14 +101,17 @@ struct BotStage {
   // Checks at the picture (the hint shows, the framing is wide, ...).
   std::function<void()> check{};
   std::vector<BotMove> moves{};
-  // The stage's own goal, checked after its moves.
+  // The stage's own goal, checked after its moves (it may take `goalWithin` seconds to hold).
   std::function<bool()> goal{};
+  double goalWithin = 1;
 };
 
 struct BotWorld {
   std::string name{};
   // The mounted tool's path (where a shot's drag starts).
   std::string tool{};
+  // The depth the tool converts a finger at; 0: the tool takes taps where the pieces are drawn, and
+  // the pictures check only that the targets are on screen.
   float aimDepth = 14;
   // Holds when the tool is armed and ready for the next move.
   std::function<bool()> toolReady{};
@@ -104,6 +122,8 @@ struct BotWorld {
 
 class WorldBot : public GameTest {
  protected:
+  // BOAT_E2E_SCREEN=WxH plays on another screen size (1024x768 for 4:3).
+  void Configure(engine::EngineOptions& options) override;
   // Loads the world scene and finds its boat (through GameStartScript).
   bool LoadWorld(const std::string& scene);
   // Plays the table: the entry, every stage in order, then waits for the "selectship" request. No
@@ -112,10 +132,15 @@ class WorldBot : public GameTest {
 
   // Pieces of Play, for a bot that plays part of a world itself.
   bool SailUntil(const std::function<bool()>& done, double seconds);
-  bool SailIntoStage();
+  bool SailIntoStage(double controlWithin = 4, double arriveWithin = 40);
   bool PlayStage(const BotWorld& world, const BotStage& stage);
   bool MakeMove(const BotWorld& world, const BotMove& move);
+  // One Grab (see BotMove::Kind::Grab); false when there was nothing to tap or the tool took no aim.
+  bool Grab(const BotWorld& world, const BotTarget& target, const std::function<bool()>& goal);
   void Picture(const std::string& name, const std::vector<engine::Vector3>& targets, float depth);
+  // The target's object (its `object`, else the one at its path), and the point it stands for.
+  static engine::GameObject* Piece(const BotTarget& target);
+  static engine::Vector3 Spot(const BotTarget& target);
   std::filesystem::path ShotDir() const;
 
   Ship* ship_ = nullptr;

@@ -149,6 +149,40 @@ TEST_F(AppTest, DebugModelKeepsOneConsoleAcrossScenes) {
   EXPECT_NE(App::Instance()->DebugConsole(), nullptr);
 }
 
+// The console is built of front-end components, so the game's root template names none and the
+// front end offers its template instead; a root template's own _DebugConsole wins over the offer,
+// and only the Debug model makes a console.
+TEST_F(AppTest, DebugConsoleComesFromTheRootsOwnTemplateElseTheOfferedOne) {
+  WriteTemplate("Offered", R"({"object": {"name": "Offered"}})");
+  WriteTemplate("Own", R"({"object": {"name": "Own"}})");
+  const struct { const char* name; int model; bool own; const char* offer; const char* console; } cases[] = {
+      {"offered", 1, false, "Offered", "Offered(Clone)"},
+      {"own wins", 1, true, "Offered", "Own(Clone)"},
+      {"nothing offered", 1, false, "", nullptr},
+      {"offered but missing", 1, false, "Gone", nullptr},
+      {"Release model", 0, false, "Offered", nullptr},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTemplate("AppCase", std::string(R"({"object": {"name": "App", "components": [{"type": "App", "_ExportModel": )") +
+                                 std::to_string(c.model) + (c.own ? R"(, "_DebugConsole": {"template": "Own"})" : "") + R"(}],
+      "children": [{"name": "MgrData", "components": [{"type": "MgrData"}]},
+                   {"name": "MgrLanguage", "components": [{"type": "MgrLanguage"}]}]}})");
+    AppTestAccess::SetTemplate("AppCase");
+    App::OfferDebugConsole(c.offer);
+    Restart();
+    engine::Log::SetEnabled(true);
+    log_->Clear();
+    ASSERT_NE(App::Instance(), nullptr);
+    GameObject* console = App::Instance()->DebugConsole();
+    EXPECT_EQ(console ? console->Name() : "none", c.console ? c.console : "none");
+    if (console) EXPECT_EQ(console->GetScene(), E().Scenes().PersistentScene()) << "kept across scenes";
+    EXPECT_EQ(log_->Contains("the debug console template \"Gone\" could not be loaded"), std::string(c.offer) == "Gone");
+    EXPECT_NE(App::GetMgrActivities(), nullptr) << "the root is whole either way";
+  }
+  App::OfferDebugConsole("");
+}
+
 TEST_F(AppTest, ARootThatNamesNoBuildModelRunsAsTheBuildIsConfigured) {
   // No "_ExportModel" in the template: the CMake option decides whether the game logs.
   WriteTemplate("AppPlain", R"({"object": {"name": "App", "components": [{"type": "App"}],

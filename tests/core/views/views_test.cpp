@@ -184,11 +184,11 @@ TEST_F(BackKeyTest, TheLoadUsesTheDesignersLoadType) {
   MgrLevel::StepTrace() = [&trace](const std::string& s) { trace.push_back(s); };
   QuitApp* quit = MakeQuitApp(QuitApp::BackType::Title);
   quit->_LoadType = LevelLoadType::Default;
-  quit->LevelName = "selectship";
+  quit->LevelName = "demo_ui";  // loaded at once: a scene of the core's own, since nothing above it is linked here
   PressBack();
   Step(5);
   MgrLevel::StepTrace() = nullptr;
-  EXPECT_EQ(loads_, std::vector<std::string>{"selectship"});
+  EXPECT_EQ(loads_, std::vector<std::string>{"demo_ui"});
   ASSERT_GE(trace.size(), 2u);
   EXPECT_EQ(trace[1], "cleanup");  // the direct load: no fade before the clean-up
 }

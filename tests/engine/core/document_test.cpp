@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocument.h"
+#include "engine/core/TypeLookup.h"
 #include "support/EngineTest.h"
 
 namespace engine::test {
@@ -98,6 +99,7 @@ TEST_F(DocumentTest, TemplateInstancesWithOverrides) {
 
 // Every malformed case fails whole, with one message that names the file, the object and the field.
 TEST_F(DocumentTest, MalformedDocumentsFailWithOneClearMessage) {
+  allowUnknownTypes_ = true;  // one case names a type on purpose
   Write("Resources/Prefabs/Self.json", R"({"object": {"name": "S", "children": [{"template": "Prefabs/Self"}]}})");
   const struct { const char* name; const char* doc; std::vector<std::string> mentions; } cases[] = {
       {"bad JSON", R"({"objects": [ {"name": "A", } ]})", {"Scenes/t.json", "not valid JSON"}},
@@ -126,6 +128,39 @@ TEST_F(DocumentTest, MalformedDocumentsFailWithOneClearMessage) {
     EXPECT_EQ(log_->Count(LogType::Error), 1u) << "one message per broken document";
     DestroyImmediate(GameObject::Find("Before"));
   }
+}
+
+// A program knows only the types of the libraries it links. A document naming another type is
+// refused and reported to the unknown-type handler even with the log off, so a test cannot miss it;
+// a template on disk is not looked at until something loads it.
+TEST_F(DocumentTest, AnUnregisteredTypeIsReportedOnlyWhenADocumentNamingItLoads) {
+  allowUnknownTypes_ = true;  // this test listens itself
+  std::vector<std::string> seen;
+  UnknownTypeHandler previous =
+      SetUnknownTypeHandler([&seen](const std::string& type, const std::string& where) { seen.push_back(where + ": " + type); });
+  Write("Resources/Prefabs/Above.json", R"({"object": {"name": "U", "components": [{"type": "Probe"}, {"type": "AboveUs"}]}})");
+  Write("Resources/Prefabs/Plain.json", R"({"object": {"name": "P", "components": [{"type": "Probe"}]}})");
+  Log::SetEnabled(false);
+  EXPECT_TRUE(LoadScene(R"({"objects": [{"template": "Prefabs/Plain"}]})"));
+  EXPECT_TRUE(seen.empty()) << "Prefabs/Above is never loaded";
+
+  const struct { const char* name; const char* doc; const char* reported; } cases[] = {
+      {"component", R"({"objects": [{"name": "A", "components": [{"type": "AboveUs"}]}]})", "Scenes/t.json: AboveUs"},
+      {"override", R"({"objects": [{"template": "Prefabs/Plain", "overrides": [{"type": "AboveUs", "fields": {}}]}]})",
+       "Scenes/t.json: AboveUs"},
+      {"event call", R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe"}]},
+          {"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": {"ref": "x"}, "component": "AboveUs", "method": "Add"}]}]}]})",
+       "an event call: AboveUs"},
+      {"template inside", R"({"objects": [{"template": "Prefabs/Above"}]})", "Resources/Prefabs/Above.json: AboveUs"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen.clear();
+    EXPECT_FALSE(LoadScene(c.doc));
+    EXPECT_EQ(seen, std::vector<std::string>{c.reported});
+  }
+  Log::SetEnabled(true);
+  SetUnknownTypeHandler(std::move(previous));
 }
 
 // 1e39 is a valid JSON number that no float holds: read as infinity it reached the physics, whose

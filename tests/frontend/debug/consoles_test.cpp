@@ -14,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "frontend/debug/DebugConsoles.h"
@@ -43,6 +45,10 @@ class ConsolesTest : public engine::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
+    // These tests place their own consoles; the one the root would make from the front end's offer
+    // would hear their log and draw its buttons over theirs.
+    offer_ = App::OfferedDebugConsole();
+    App::OfferDebugConsole("");
     UseModel(1);
     TestConsole::MyDebug::Clear();
     TestConsole::MyDebug::Show = false;
@@ -52,6 +58,7 @@ class ConsolesTest : public engine::test::EngineTest {
   }
   void TearDown() override {
     AppTestAccess::SetTemplate("App");
+    App::OfferDebugConsole(offer_);
     EngineTest::TearDown();
   }
   void UseModel(int model) {
@@ -61,7 +68,37 @@ class ConsolesTest : public engine::test::EngineTest {
     engine::Log::SetEnabled(true);
   }
   std::unique_ptr<TempDir> extra_;
+  std::string offer_;
 };
+
+// The game's root template names no console (its components are ours, not the core's): the front end
+// offers its template, and in the Debug model the root makes one copy of it, with the log console,
+// the frame-time label and the frame counter, kept across scenes and hearing the log; the Release
+// model makes none.
+TEST_F(ConsolesTest, TheRootMakesTheOfferedConsoleInTheDebugModelOnly) {
+  EXPECT_EQ(offer_, "Prefabs/DebugConsole");
+  GameObject* root = E().Resources().LoadTemplate("App");
+  ASSERT_NE(root, nullptr);
+  EXPECT_FALSE(root->GetComponent<App>()->_DebugConsole);
+  App::OfferDebugConsole(offer_);
+  UseModel(1);
+  GameObject* console = App::Instance()->DebugConsole();
+  ASSERT_NE(console, nullptr);
+  EXPECT_NE(console->GetComponent<TestConsole>(), nullptr);
+  EXPECT_NE(console->GetComponent<ShowFPS>(), nullptr);
+  EXPECT_NE(console->GetComponent<FPSCounter>(), nullptr);
+  E().Scenes().RegisterDocument("next", R"({"objects": []})", "next");
+  E().Scenes().LoadScene("next");
+  Step(2);
+  int consoles = 0;
+  for (auto* g : E().Scenes().PersistentScene()->Roots()) consoles += g->GetComponent<TestConsole>() != nullptr;
+  EXPECT_EQ(consoles, 1);
+  EXPECT_EQ(App::Instance()->DebugConsole(), console);
+  engine::Log::Error("heard after the scene change");
+  EXPECT_EQ(TestConsole::MyDebug::names.back(), "<color=#A90404FF>heard after the scene change</color>");
+  UseModel(0);
+  EXPECT_EQ(App::Instance()->DebugConsole(), nullptr);
+}
 
 TEST_F(ConsolesTest, BigConsoleRecordsByKindAndOpensOnErrors) {
   auto* c = GameObject::Create("Console")->AddComponent<TestConsole>();

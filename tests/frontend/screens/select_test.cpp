@@ -99,8 +99,9 @@ TEST_F(SelectTest, TheTravelSceneShowsTheChosenWorldsPictureAndLoadsItsSceneAfte
     Restart();
     requests_.clear();
     App::Instance();
-    // A stand-in world when the build has none yet.
-    if (!GuoChangManager::SceneInBuild(scene)) E().Scenes().RegisterDocument(scene, kWorldDoc, "test:" + scene);
+    // The front end reaches a world by its scene name only, and this program links no world: each
+    // world is a stand-in of that name (tests/e2e goes on into the real ones).
+    E().Scenes().RegisterDocument(scene, kWorldDoc, "test:" + scene);
     App::GetMgrData()->SelectMap = map;
     Open("guochang");
     Step();

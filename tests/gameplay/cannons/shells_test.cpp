@@ -113,5 +113,19 @@ TEST_F(ShellTest, ALaunchWithNoArcOnlyFallsAndSaysSo) {
   EXPECT_NEAR(p.x, 3, 1e-5f);
 }
 
+// The templates the gameplay library spawns from the pool hold only components of gameplay or below:
+// each spawns whole in this program, which links nothing above gameplay.
+TEST_F(ShellTest, EveryTemplateGameplaySpawnsComesWholeWithoutTheLibrariesAbove) {
+  for (const char* name : {"paodan", "huodan", "boom", "boom_huodan", "diancidan", "paopao", "lizi", "lizidiaoluo"}) {
+    SCOPED_TRACE(name);
+    log_->Clear();
+    engine::GameObject* go = SceneObjectPool::Instance().Spawn(name);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->Name(), name);
+    EXPECT_EQ(log_->Count(engine::LogType::Error), 0u);
+  }
+  Step(2);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -40,11 +40,6 @@ class StageTest : public AiJiTest {
   }
 
  protected:
-  // What a stage trigger does before the stage starts.
-  void TakeOver() {
-    ship_->SetUserControl(false);
-    ship_->SetCarState(CarState::Brake);
-  }
   void Finger(engine::Vector3 world, bool down) {
     engine::Vector2 s(camera_->WorldToScreenPoint(world));
     if (down) hub_->OnFingerDown(engine::FingerEvent{0, s});

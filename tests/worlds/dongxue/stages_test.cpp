@@ -32,10 +32,9 @@ class StageTest : public DongXueTest {
   }
 
  protected:
-  // What a stage trigger does before the stage starts.
+  // What a stage trigger does before the stage starts, with the stage framing.
   void TakeOver() {
-    ship_->SetUserControl(false);
-    ship_->SetCarState(CarState::Brake);
+    WorldRig::TakeOver();
     framing_->SetOnLeave();
   }
   bool SailingFraming() const { return follow_->AddPos == framing_->onmove; }

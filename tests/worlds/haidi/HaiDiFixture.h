@@ -1,7 +1,5 @@
-// The seabed pieces on their own: the root object (pool, timers, sounds), a main camera 14 in front
-// of the play plane with the follow camera and its framings, the touch hub, the seabed boat (held up
-// without water) with its electromagnetic gun, towers on bodies, and fingers that aim the gun by
-// its bearing (the gun converts taps at depth 10).
+// The seabed pieces on their own: the world rig with the seabed boat and its electromagnetic gun,
+// towers on bodies, and fingers that aim the gun by its bearing (the gun converts taps at depth 10).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,14 +8,12 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/SceneObjectPool.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -28,59 +24,20 @@
 #include "gameplay/emgun/DianCiPaoScript.h"
 #include "gameplay/ship/DianCiPaoShipScript.h"
 #include "gameplay/touch/FingerInputManager.h"
-#include "support/EngineTest.h"
+#include "support/WorldRig.h"
 #include "worlds/towers/FangYuTaScript.h"
 
 namespace game::test {
 
-class HaiDiTest : public engine::test::EngineTest {
+class HaiDiTest : public WorldRig<DianCiPaoShipScript, DianCiPaoScript> {
  public:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(App::EnsureInstance());
-    engine::Log::SetEnabled(true);  // the release build model switches it off
-    SceneObjectPool::ClearInstance();
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->GetTransform()->SetPosition({8, 8.2f, -14});
-    camera_ = camGo->AddComponent<engine::Camera>();
-    follow_ = camGo->AddComponent<FollowPlayer>();
-    framing_ = camGo->AddComponent<FollowPlayerHelp>();
-    framing_->followPlayer = follow_;
-    framing_->onleave = {5, 0, 0};
-    hub_ = engine::GameObject::Create("Hub")->AddComponent<FingerInputManager>();
+  using WorldRig::framing_;  // the stage cases wire it from outside
 
-    engine::GameObject* boat = engine::Instantiate(engine::Engine::Current().Resources().LoadTemplate("Prefabs/Ship_DianCiPao"));
-    ASSERT_NE(boat, nullptr);
-    boat->SetName("Ship");
-    boat->GetTransform()->SetPosition({0, 7.19f, 0});
-    ship_ = boat->GetComponent<DianCiPaoShipScript>();
-    ASSERT_NE(ship_, nullptr);
-    ship_->fingerInputManager = hub_;
-    ship_->ShipBody->SetGravityScale(0);  // no water here: the boat stays where it is put
-    captain_ = boat->GetComponentInChildren<CaptainScript>();
-    ASSERT_NE(captain_, nullptr);
-    engine::GameObject* gunGo = engine::Instantiate(engine::Engine::Current().Resources().LoadTemplate("Prefabs/DianCiPao"),
-                                                    boat->GetTransform());
-    ASSERT_NE(gunGo, nullptr);
-    gunGo->GetTransform()->SetLocalPosition({1.2f, 0.6f, 0});
-    gun_ = gunGo->GetComponent<DianCiPaoScript>();
-    ASSERT_NE(gun_, nullptr);
-    gun_->fingerInputManager = hub_;
+  void SetUp() override {
+    WorldRig::SetUp();
+    ASSERT_TRUE(Build({.boat = "Prefabs/Ship_DianCiPao", .tool = "Prefabs/DianCiPao", .toolAt = {1.2f, 0.6f, 0}}));
     gun_->captainScript = captain_;
     Step();
-  }
-
-  double Now() { return E().Time().time; }
-  // Steps whole frames until `seconds` of game time have passed since the call.
-  void StepGame(double seconds) {
-    const double end = Now() + seconds - 1e-6;
-    while (Now() < end) Step();
-  }
-  template <class F> bool StepUntil(F done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) Step();
-    return done();
   }
 
   // A stage script on a new object, with the fields every seabed stage shares.
@@ -153,13 +110,7 @@ class HaiDiTest : public engine::test::EngineTest {
   }
   float GunZ() const { return gun_->GetTransform()->EulerAngles().z; }
 
-  engine::Camera* camera_ = nullptr;
-  FollowPlayer* follow_ = nullptr;
-  FollowPlayerHelp* framing_ = nullptr;
-  FingerInputManager* hub_ = nullptr;
-  DianCiPaoShipScript* ship_ = nullptr;
-  CaptainScript* captain_ = nullptr;
-  DianCiPaoScript* gun_ = nullptr;
+  DianCiPaoScript*& gun_ = tool_;  // the tool by the name the tests give it
 };
 
 }  // namespace game::test

@@ -26,10 +26,9 @@ using CarState = Ship::CarState;
 
 class StageTest : public HaiDiTest {
  public:
-  // What a stage trigger does before the stage starts.
+  // What a stage trigger does before the stage starts, with the stage framing.
   void TakeOver() {
-    ship_->SetUserControl(false);
-    ship_->SetCarState(CarState::Brake);
+    WorldRig::TakeOver();
     framing_->SetOnLeave();
   }
   bool CameraSailing() const { return follow_->AddPos.x == 0; }

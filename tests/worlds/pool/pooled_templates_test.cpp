@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-// The pooled templates carry scripts from every game library, so they are spawned where all of them
-// are linked.
+// Every pooled template of the game, spawned where the worlds are linked: the worlds' own shells carry
+// world scripts, the others the gameplay library's (tests/gameplay spawns those without the worlds).
 class PooledTemplatesTest : public engine::test::EngineTest {
  protected:
   void Configure(engine::EngineOptions& o) override { o.assetRoots = {BOAT_SOURCE_ASSETS, BOAT_BUILD_ASSETS}; }

@@ -29,8 +29,8 @@
 #include "gameplay/ship/PenHuoShipScript.h"
 #include "gameplay/steering/TriggerEnterTargetPos.h"
 #include "gameplay/vines/TengWanItemScript.h"
-#include "support/EngineTest.h"
-#include "worlds/frame/GameStartScript.h"
+#include "support/WorldBot.h"
+#include "support/WorldRig.h"
 #include "worlds/redaiyulin/ReDaiYuLinLeave1.h"
 #include "worlds/redaiyulin/ReDaiYuLinLeave2.h"
 #include "worlds/redaiyulin/ReDaiYuLinLeave3.h"
@@ -57,38 +57,16 @@ const StageLayout kStages[] = {
     {"ReDaiYuLinLeave8", 286, 13, 30},
 };
 
-class RainforestWorld : public engine::test::EngineTest {
+class RainforestWorld : public WorldBot {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(E().Scenes().LoadSceneNow("game4_redaiyulin"));
-    engine::Log::SetEnabled(true);
-    auto* start = engine::FindObjectOfType<GameStartScript>();
-    ASSERT_NE(start, nullptr);
-    ship_ = dynamic_cast<PenHuoShipScript*>(start->ship.Get());
+    WorldBot::SetUp();
+    ASSERT_TRUE(LoadWorld("game4_redaiyulin"));
     cannon_ = engine::FindObjectOfType<HuoDanPaoScript>();
-    ASSERT_TRUE(ship_ && cannon_);
+    ASSERT_TRUE(dynamic_cast<PenHuoShipScript*>(ship_) && cannon_);
   }
 
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-    return done();
-  }
   void StepGame(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
-  engine::Vector2 ScreenOf(Vector3 world) const { return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(world)); }
-  // Holds a finger right of the boat until `done` (or `seconds` pass).
-  bool SailUntil(const std::function<bool()>& done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) {
-      if (ship_->IsUserControl()) {
-        engine::Vector2 b = ScreenOf(ship_->GetTransform()->Position());
-        engine::Input::InjectTap({b.x + 300, 300}, 0, 40);
-      }
-      StepUntil(done, 0.8);
-    }
-    return done();
-  }
   // Puts the boat (handed over already) at x and sails it into the next stage's trigger.
   bool SailIntoStageFrom(float x) {
     if (!StepUntil([&] { return ship_->IsUserControl(); }, 15)) return false;
@@ -128,14 +106,6 @@ class RainforestWorld : public engine::test::EngineTest {
   static bool Has(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
   }
-  static int OneShots(const std::string& prefix) {
-    int n = 0;
-    for (engine::Transform* t : MgrAudio::MultAudioRoot()->GetTransform()->Children())
-      if (t->GetGameObject()->Name().rfind("MultAudio:" + prefix, 0) == 0) ++n;
-    return n;
-  }
-
-  PenHuoShipScript* ship_ = nullptr;
   HuoDanPaoScript* cannon_ = nullptr;
 };
 

@@ -15,20 +15,20 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UIEventListener.h"
 #include "gameplay/ship/JiXieChuanScript.h"
-#include "support/EngineTest.h"
+#include "support/WorldRig.h"
 #include "worlds/shuicheng/ZhuaShou.h"
 #include "worlds/shuicheng/ZhuaShouScript.h"
 #include "worlds/towers/TiePaoScript.h"
 
 namespace game::test {
 
-class ShuiChengTest : public engine::test::EngineTest {
+class ShuiChengTest : public WorldTest {
  protected:
   using ArmState = ZhuaShouScript::RobotArmState;
   using CarState = Ship::CarState;
 
   void SetUp() override {
-    EngineTest::SetUp();
+    WorldTest::SetUp();
     ASSERT_TRUE(E().Scenes().LoadSceneNow("game1_feiqishuicheng"));
     engine::Log::SetEnabled(true);
     Step();
@@ -36,17 +36,6 @@ class ShuiChengTest : public engine::test::EngineTest {
     arm_ = engine::FindObjectOfType<ZhuaShouScript>();
     ASSERT_TRUE(ship_ && arm_);
     claw_ = arm_->zhuaShou.Get();
-  }
-
-  double Now() { return E().Time().time; }
-  template <class F> bool StepUntil(F done, double seconds) {
-    const double end = Now() + seconds;
-    while (!done() && Now() < end) Step();
-    return done();
-  }
-  void StepGame(double seconds) {
-    const double end = Now() + seconds - 1e-6;
-    while (Now() < end) Step();
   }
 
   // The boat at world x `x`, taken over and braked as a stage trigger leaves it.

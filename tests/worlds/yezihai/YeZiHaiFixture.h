@@ -1,5 +1,5 @@
-// The water-ship pieces on their own: a camera with the follow camera and its framings, the touch
-// hub, the water-ship boat (held up without water) with a water gun, and builders for the stages.
+// The water-ship pieces on their own: the world rig with the water-ship boat and a water gun, and
+// builders for the stages.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,11 +7,9 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/SceneObjectPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -21,53 +19,23 @@
 #include "gameplay/ship/ShuiChuanShip.h"
 #include "gameplay/touch/FingerInputManager.h"
 #include "gameplay/watergun/WaterControl.h"
-#include "support/EngineTest.h"
+#include "support/WorldRig.h"
 #include "worlds/yezihai/ShuiChuanStage.h"
 
 namespace game::test {
 
-class YeZiHaiTest : public engine::test::EngineTest {
+class YeZiHaiTest : public WorldRig<ShuiChuanShip, WaterControl> {
  public:
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(App::EnsureInstance());
-    engine::Log::SetEnabled(true);
-    SceneObjectPool::ClearInstance();
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->GetTransform()->SetPosition({8, 8.2f, -14});
-    camGo->AddComponent<engine::Camera>();
-    follow_ = camGo->AddComponent<FollowPlayer>();
-    framing_ = camGo->AddComponent<FollowPlayerHelp>();
-    framing_->followPlayer = follow_;
-    framing_->onleave = {5, 0, 0};
-    framing_->onmove = {0, 0, 0};
-    hub_ = engine::GameObject::Create("Hub")->AddComponent<FingerInputManager>();
-
-    engine::GameObject* tpl = engine::Engine::Current().Resources().LoadTemplate("Prefabs/Ship_ShuiChuan");
-    ASSERT_NE(tpl, nullptr);
-    engine::GameObject* boat = engine::Instantiate(tpl);
-    boat->SetName("Ship");
-    boat->GetTransform()->SetPosition({0, 7.19f, 0});
-    ship_ = boat->GetComponent<ShuiChuanShip>();
-    ASSERT_NE(ship_, nullptr);
-    ship_->fingerInputManager = hub_;
-    if (ship_->ShipBody) ship_->ShipBody->SetGravityScale(0);  // no water here: the boat stays put
-    captain_ = ship_->captainScript.Get();
-    gun_ = engine::GameObject::Create("Gun", boat->GetTransform())->AddComponent<WaterControl>();
-    gun_->fingerInputManager = hub_;
+    WorldRig::SetUp();
+    ASSERT_TRUE(Build({.boat = "Prefabs/Ship_ShuiChuan"}));  // the water gun on a child "Gun"
     Step();
   }
 
-  double Now() { return E().Time().time; }
-  void StepGame(double seconds) {
-    const double end = Now() + seconds - 1e-6;
-    while (Now() < end) Step();
-  }
-  template <class F> double StepUntil(F done, double seconds) {
-    const double start = Now(), end = Now() + seconds;
-    while (!done() && Now() < end) Step();
-    return done() ? Now() - start : -1;
+  // Seconds until `done` holds, or -1 when it does not within `seconds`.
+  template <class F> double SecondsUntil(F done, double seconds) {
+    const double start = Now();
+    return StepUntil(done, seconds) ? Now() - start : -1;
   }
 
   template <class T>
@@ -79,10 +47,9 @@ class YeZiHaiTest : public engine::test::EngineTest {
     s->ship = engine::Ref<Ship>(ship_);
     return s;
   }
-  // What a stage trigger does before its stage starts.
+  // What a stage trigger does before its stage starts, with the stage framing.
   void TakeOver() {
-    ship_->SetUserControl(false);
-    ship_->SetCarState(Ship::CarState::Brake);
+    WorldRig::TakeOver();
     framing_->SetOnLeave();
   }
   bool HandedBack() const { return ship_->IsUserControl() && ship_->GetCarState() == Ship::CarState::Inertia; }
@@ -93,12 +60,7 @@ class YeZiHaiTest : public engine::test::EngineTest {
     return go;
   }
 
-  FollowPlayer* follow_ = nullptr;
-  FollowPlayerHelp* framing_ = nullptr;
-  FingerInputManager* hub_ = nullptr;
-  ShuiChuanShip* ship_ = nullptr;
-  CaptainScript* captain_ = nullptr;
-  WaterControl* gun_ = nullptr;
+  WaterControl*& gun_ = tool_;  // the tool by the name the tests give it
 };
 
 }  // namespace game::test

@@ -103,7 +103,7 @@ TEST_P(EveryStage, ArmsAtOnceOpensItsDoorEndsOnceAndHandsTheBoatBackASecondLater
 
   b.press();
   b.press();  // a second float in the button's trigger
-  const double ended = StepUntil([&] { return b.stage->Ended(); }, 10);
+  const double ended = SecondsUntil([&] { return b.stage->Ended(); }, 10);
   EXPECT_NEAR(ended, c.endsAfter, 0.05);
   EXPECT_FALSE(gun_->Armed());
   EXPECT_EQ(gun_->GetGunState(), WaterGunState::None);
@@ -209,7 +209,7 @@ TEST_P(LastStage, EndsOnlyOnceBothDoorsHaveOpenedThenStartsTheFinale) {
   EXPECT_TRUE(gun_->Armed());
   second();
   second();
-  const double ended = StepUntil([&] { return s->Ended(); }, 10);
+  const double ended = SecondsUntil([&] { return s->Ended(); }, 10);
   // The gear door ends 3.5 s after its button, the drill door 6 s after its own.
   EXPECT_NEAR(ended, GetParam().firstButtonFirst ? 3.5 : 6, 0.05);
   EXPECT_TRUE(s->DrillDoorOpen());
