@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpModule.h"
+#include "frontend/promo/AdView.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void BM_TitleFrameWithFeed(benchmark::State& state) {
     o.dataDir = dir.string();
     o.settings["web.ConfigHostGoogle"] = "http://127.0.0.1:" + std::to_string(port);
     engine::Engine e(std::move(o));
+    game::AdView::ResetShared();
     game::App::Instance()->_ExportType = game::ExportType::GoogleFree;
     if (!e.Scenes().LoadSceneNow("title")) {
       state.SkipWithError("the title did not load");
@@ -55,6 +57,8 @@ void BM_TitleFrameWithFeed(benchmark::State& state) {
         if (e.Http() && e.Http()->Client().ActiveCount() > 0) e.Http()->Client().Poll(1);
       }
       state.counters["records"] = static_cast<double>(state.range(0));
+      // The same body at every rotation: parsed once.
+      state.counters["parses"] = game::AdView::Feed.Parses();
     }
   }
   server.stop();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/Device.h"
@@ -63,13 +63,15 @@ void MgrBundle::WriteFileIfMissing(const std::string& path, const std::vector<ui
     return;
   }
   engine::Log::Infof("create ab file ! path: {}", path);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   engine::Log::Infof("write ab file ! path: {}", path);
   // A count beyond the data would read past its end.
   size_t n = std::min(data.size(), static_cast<size_t>(std::max(count, 0)));
   if (static_cast<size_t>(std::max(count, 0)) > data.size())
     engine::Log::Warningf("WriteFileIfMissing: {} bytes asked, {} given; writing {}", count, data.size(), n);
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(n));
+  // Beside the target and renamed into place: never through a link planted at the path.
+  std::string error;
+  if (!engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), n), &error))
+    engine::Log::Warningf("WriteFileIfMissing: {} cannot be written: {}", path, error);
 }
 
 ENGINE_REGISTER_COMPONENT(MgrBundle)

@@ -1,5 +1,6 @@
 #include "core/MgrData.h"
 
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/App.h"
 #include "core/GetAppstore.h"
@@ -63,6 +65,55 @@ bool HasBody(const std::string& path) {
   if (ec || !fs::is_regular_file(st)) return false;
   const auto size = fs::file_size(path, ec);
   return !ec && size > 0 && size <= kMaxCachedBody;
+}
+
+// What identifies one version of a file: any write, rename onto it or replacement changes the
+// change time or the inode.
+struct FileStamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  struct timespec ctime {};
+  bool operator==(const FileStamp& o) const {
+    return dev == o.dev && ino == o.ino && size == o.size && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+  }
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+}
+
+// The body each cache file held when this process last wrote it. A server that sends no
+// validators answers every load with the whole body; writing and flushing megabytes that are
+// already on disk stalled a frame at every rotation of the promotion corner. A file changed,
+// replaced or removed since is written again.
+struct WrittenBody {
+  FileStamp stamp;
+  engine::Sha256::Digest digest{};
+};
+std::unordered_map<std::string, WrittenBody>& WrittenBodies() {
+  static std::unordered_map<std::string, WrittenBody> bodies;
+  return bodies;
+}
+
+bool AlreadyOnDisk(const std::string& path, const engine::Sha256::Digest& digest) {
+  auto it = WrittenBodies().find(path);
+  if (it == WrittenBodies().end() || it->second.digest != digest) return false;
+  const auto stamp = StampOf(path);
+  return stamp && *stamp == it->second.stamp;
+}
+
+// Writes a cached body unless the very same bytes are there from an earlier write.
+bool StoreBody(const std::string& path, const std::vector<uint8_t>& body, std::string& error) {
+  const engine::Sha256::Digest digest = engine::Sha256::Hash(body);
+  if (AlreadyOnDisk(path, digest)) return true;
+  WrittenBodies().erase(path);
+  if (!WriteFileAtomic(path, body.data(), body.size(), error)) return false;
+  if (auto stamp = StampOf(path); stamp && static_cast<size_t>(stamp->size) == body.size())
+    WrittenBodies()[path] = WrittenBody{*stamp, digest};
+  return true;
 }
 
 std::string RemoveAll(std::string s, const std::string& part) {
@@ -132,12 +183,12 @@ std::optional<JsonRaceResult> Judge(Racer& r, const std::string& relativePath) {
     // Body first: the side record only ever describes a body that is completely on disk.
     if (r.get.bodyPath.empty()) {
       // No cache folder to be had: the answer is used, not kept.
-    } else if (WriteFileAtomic(r.get.bodyPath, req.Body().data(), req.Body().size(), error)) {
+    } else if (StoreBody(r.get.bodyPath, req.Body(), error)) {
       MgrData::WriteMeta(r.get.metaPath, meta);
     } else {
       engine::Log::Warning("[JsonCodingLoader] 写入缓存失败：" + error);
     }
-    return ResultFrom(req.Body(), 200, meta.etag, meta.lastModified, r.url, relativePath);
+    return ResultFrom(req.TakeBody(), 200, meta.etag, meta.lastModified, r.url, relativePath);
   }
 
   if (answered && status == 304) {
@@ -322,7 +373,7 @@ Routine MgrData::LoadJsonRace(int hedgeMs, std::vector<std::string> urls, std::s
     engine::Log::Warning("2s 内没有 200 / 可用 304 缓存 → 返回失败占位，请求地址：" + relativePath);
     result = JsonRaceResult{};
   }
-  if (done) done(*result);
+  if (done) done(std::move(*result));
 }
 
 void MgrData::OpenActionConfigurationUrl(const std::string& actionName) {

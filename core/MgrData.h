@@ -4,7 +4,8 @@
 // Cache files: for each requested URL, "<sha256(url)>.bin" holds the body exactly as received and
 // "<sha256(url)>.json" its side record, one compact JSON object with the keys url, etag,
 // lastModified, savedAt, lastCheckedAt in that order. Both are written to a temporary file and
-// renamed into place, the body first, so a side record never validates a partly written body.
+// renamed into place, the body first, so a side record never validates a partly written body. A
+// body that this process wrote and that is still on disk unchanged is not written again.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +53,8 @@ class MgrData : public engine::Behaviour {
     std::optional<CacheMeta> meta;
   };
 
-  using LoadCallback = std::function<void(const JsonRaceResult&)>;
+  // Takes the result by value: a feed body of megabytes is handed over, not copied.
+  using LoadCallback = std::function<void(JsonRaceResult)>;
 
   static void Reflect(engine::TypeBuilder<MgrData>& t);
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "core/App.h"
 #include "core/FadeScene.h"
 #include "core/LevelCleanupHooks.h"
 #include "core/MgrTool.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -92,9 +92,13 @@ void MgrLevel::WriteFileIfMissing(const std::string& path, const std::vector<uin
     return;
   }
   engine::Log::Infof("create ab file ! path: {}", path);
-  std::ofstream out(path, std::ios::binary);
   size_t n = std::min(bytes.size(), static_cast<size_t>(std::max(0, count)));
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(n));
+  // Beside the target and renamed into place: never through a link planted at the path.
+  std::string error;
+  if (!engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), n), &error)) {
+    engine::Log::Warningf("WriteFileIfMissing: {} cannot be written: {}", path, error);
+    return;
+  }
   engine::Log::Infof("write ab file ! path: {}", path);
 }
 

@@ -154,7 +154,15 @@ size_t HttpRequest::OnWrite(char* data, size_t size, size_t n, void* self) {
     r->bodyTooLarge_ = true;
     return 0;  // curl stops the transfer with a write error
   }
-  r->body_.insert(r->body_.end(), data, data + bytes);
+  if (r->body_.empty() && r->easy_) {
+    // Room for the announced length at once (within the cap): a body of megabytes grown chunk by
+    // chunk was copied and its memory touched several times over.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0 && static_cast<uint64_t>(announced) <= r->maxBodyBytes_) r->body_.reserve(static_cast<size_t>(announced));
+  }
+  const auto* from = reinterpret_cast<const uint8_t*>(data);
+  r->body_.insert(r->body_.end(), from, from + bytes);
   return bytes;
 }
 

@@ -85,6 +85,8 @@ class HttpRequest : public AsyncOperation, public std::enable_shared_from_this<H
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
   const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const { return responseHeaders_; }
   const std::vector<uint8_t>& Body() const { return body_; }
+  // Moves the body out to a caller that keeps it; Body() is empty afterwards.
+  std::vector<uint8_t> TakeBody() { return std::move(body_); }
   std::string Text() const { return std::string(body_.begin(), body_.end()); }
   uint64_t DownloadedBytes() const { return body_.size(); }
   // 0..1: received / announced length while running (0 when the length is unknown), 1 once done.

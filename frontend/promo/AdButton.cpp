@@ -137,17 +137,17 @@ engine::Routine AdButton::ConfigRoutine() {
   bool done = false;
   // Runs on this corner: a scene change or a destroyed corner ends the download with it.
   co_await data->LoadJson(primary, mirrors, WebUrls::AdConfigPath, JsonCacheKind::AdJsonCache,
-                          [&](const JsonRaceResult& r) {
-                            result = r;
+                          [&](JsonRaceResult r) {
+                            result = std::move(r);
                             done = true;
                           });
   if (!done || result.bytes.empty()) co_return;
-  const std::string text = result.Text();
-  if (text.empty()) co_return;
   AdView::AdUrlRoot = result.finalUrl;
-  auto message = AdFeed::ParseAdMessage(text);
+  // The same body as at the last rotation is not parsed again.
+  const std::optional<AdMessage>& message = AdView::Feed.Read(result.bytes);
   if (!message) co_return;
-  AdView::Message = std::move(message);
+  // A copy: the view trims the lists of the message it shows.
+  AdView::Message = message;
   App* app = App::Instance();
   const int appId = app ? app->_AppID : 0;
   const ExportType edition = app ? app->_ExportType : ExportType::GoogleFree;

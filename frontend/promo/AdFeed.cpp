@@ -142,20 +142,22 @@ void ReadUnit(const Json& j, AdUnitMessage& m) {
   IntList(j, "HuaWeiFixedAdList", m.HuaWeiFixedAdList);
 }
 
+// None for a feed that cannot be read: the reason goes to `error` when it is given, else to the log.
 template <class T, class F>
-std::optional<T> Parse(const std::string& text, const char* what, F read) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    engine::Log::Errorf("JSON: the {} feed is not a JSON object", what);
+std::optional<T> Parse(std::string_view text, const char* what, std::string* error, F read) {
+  auto fail = [&](std::string why) -> std::optional<T> {
+    if (error) *error = std::move(why);
+    else engine::Log::Error(why);
     return std::nullopt;
-  }
+  };
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail(std::string("JSON: the ") + what + " feed is not a JSON object");
   try {
     T m;
     read(j, m);
     return m;
   } catch (const std::exception& e) {
-    engine::Log::Errorf("JSON: the {} feed cannot be read: {}", what, e.what());
-    return std::nullopt;
+    return fail(std::string("JSON: the ") + what + " feed cannot be read: " + e.what());
   }
 }
 
@@ -169,8 +171,8 @@ const AdItemMessage* AdMessage::Find(int appId) const {
 
 namespace AdFeed {
 
-std::optional<AdMessage> ParseAdMessage(const std::string& text) {
-  return Parse<AdMessage>(text, "promotion", [](const Json& j, AdMessage& m) {
+std::optional<AdMessage> ParseAdMessage(std::string_view text, std::string* error) {
+  return Parse<AdMessage>(text, "promotion", error, [](const Json& j, AdMessage& m) {
     Int(j, "Type", m.Type);
     Colour(j, "BGColor", m.BGColor);
     Int(j, "PosterNum", m.PosterNum);
@@ -190,7 +192,7 @@ std::optional<AdMessage> ParseAdMessage(const std::string& text) {
 }
 
 std::optional<AiAdMessage> ParseAiAdMessage(const std::string& text) {
-  return Parse<AiAdMessage>(text, "top panel", [](const Json& j, AiAdMessage& m) {
+  return Parse<AiAdMessage>(text, "top panel", nullptr, [](const Json& j, AiAdMessage& m) {
     m.BGColor = engine::Color(0, 0, 0, 0);
     Int(j, "Type", m.Type);
     Colour(j, "BGColor", m.BGColor);

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/App.h"
@@ -69,7 +70,8 @@ constexpr size_t kMaxRecords = 256;
 // edition names neither, so there is nothing to ask.
 bool FeedServers(std::string& primary, std::vector<std::string>& mirrors);
 
-std::optional<AdMessage> ParseAdMessage(const std::string& text);
+// None for a feed that cannot be read; why goes to `error` when it is given, else to the log.
+std::optional<AdMessage> ParseAdMessage(std::string_view text, std::string* error = nullptr);
 std::optional<AiAdMessage> ParseAiAdMessage(const std::string& text);
 
 // A count from a feed made safe to loop over: within [0, size].

@@ -25,6 +25,7 @@ using engine::Vector3;
 
 std::string AdView::AdUrlRoot = "https://promo.molvaret.invalid";
 std::optional<AdMessage> AdView::Message;
+FeedMemo AdView::Feed;
 int AdView::_PosterMaxNum = 0;
 int AdView::_MaxNum = 0;
 std::vector<int> AdView::RandomPosterList;
@@ -33,6 +34,7 @@ std::vector<int> AdView::RandomList;
 void AdView::ResetShared() {
   AdUrlRoot = "https://promo.molvaret.invalid";
   Message.reset();
+  Feed.Clear();
   _PosterMaxNum = 0;
   _MaxNum = 0;
   RandomPosterList.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "frontend/promo/AdFeed.h"
+#include "frontend/promo/FeedMemo.h"
 
 namespace engine {
 class UIPanel;
@@ -26,6 +27,8 @@ class AdView : public engine::Behaviour {
   // Shared promotion state, written by the corner, read by the view and its tiles.
   static std::string AdUrlRoot;
   static std::optional<AdMessage> Message;
+  // The feed last read, reused while the server sends the same body.
+  static FeedMemo Feed;
   static int _PosterMaxNum;
   static int _MaxNum;
   static std::vector<int> RandomPosterList;

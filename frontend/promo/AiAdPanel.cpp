@@ -145,7 +145,7 @@ engine::Routine AiAdPanel::AdTopShow() {
   if (!data) co_return;
   JsonRaceResult result;
   co_await data->LoadJson(primary, mirrors, WebUrls::AdTopPath, JsonCacheKind::AdtopJsonCache,
-                          [&](const JsonRaceResult& r) { result = r; });
+                          [&](JsonRaceResult r) { result = std::move(r); });
   const std::string text = result.Text();
   if (text.empty()) co_return;
   AdtopUrl = result.finalUrl;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -136,42 +135,8 @@ TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlo
 // the world, and from wherever the fingers left it the bot still plays the world to its chest.
 TEST_F(HaiDiWorldBot, TenThousandFramesOfRandomFingersAndBackKeysLeaveTheWorldPlayable) {
   ASSERT_TRUE(LoadWorld("game5_haidishijie"));
-  std::mt19937 rng(5);
-  auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
-  auto anywhere = [&] {
-    return engine::Vector2{std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenWidth()))(rng),
-                           std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenHeight()))(rng)};
-  };
-  E().Render()->UseNullTarget();
-  int held = 0, reentries = 0;
-  engine::Vector2 finger, drift;
-  for (int frame = 0; frame < 10000; ++frame) {
-    if (E().Scenes().ActiveSceneName() != "game5_haidishijie" && !App::GetMgrLevel()->isLoading) {
-      // A back key left the world: come back in, as the player would through the ship select.
-      ASSERT_TRUE(LoadWorld("game5_haidishijie"));
-      ++reentries;
-    }
-    if (held > 0) {
-      finger = finger + drift;
-      engine::Input::InjectTouch(0, drift.x == 0 && drift.y == 0 ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved, finger);
-      if (--held == 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
-    } else if (chance(0.08)) {
-      finger = anywhere();
-      const bool drag = chance(0.4);
-      drift = drag ? engine::Vector2{std::uniform_real_distribution<float>(-12, 12)(rng), std::uniform_real_distribution<float>(-8, 8)(rng)}
-                   : engine::Vector2{0, 0};
-      held = std::uniform_int_distribution<int>(1, 90)(rng);
-      engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
-    } else if (chance(0.0004)) {
-      engine::Input::InjectKeyPress(engine::KeyCode::Escape);
-    }
-    Step();
-    if (ship_ && E().Scenes().ActiveSceneName() == "game5_haidishijie") {
-      const engine::Vector3 p = ship_->GetTransform()->Position();
-      ASSERT_TRUE(p.x > -45 && p.x < 325 && p.y > 3 && p.y < 12) << "the boat left the world at frame " << frame << ": " << p.x << ", " << p.y;
-    }
-  }
-  if (held > 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+  const int reentries = RandomFingers("game5_haidishijie", 5, 10000, -45, 325);
+  if (HasFatalFailure() || HasNonfatalFailure()) return;
   RecordProperty("reentries", std::to_string(reentries));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
   if (E().Scenes().ActiveSceneName() != "game5_haidishijie") GTEST_SKIP() << "the fingers finished the world";

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <set>
 
 #include "core/App.h"
 #include "core/MgrLevel.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -196,6 +198,52 @@ void WorldBot::Play(const BotWorld& world) {
   EXPECT_LT(Now() - t0_, world.limit) << "the world took too long to play";
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
+int WorldBot::RandomFingers(const std::string& scene, unsigned seed, int frames, float left, float right) {
+  std::mt19937 rng(seed);
+  auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  auto anywhere = [&] {
+    return engine::Vector2{std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenWidth()))(rng),
+                           std::uniform_real_distribution<float>(0, static_cast<float>(E().ScreenHeight()))(rng)};
+  };
+  E().Render()->UseNullTarget();
+  int held = 0, reentries = 0;
+  engine::Vector2 finger, drift;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (E().Scenes().ActiveSceneName() != scene && !App::GetMgrLevel()->isLoading) {
+      // A back key left the world: come back in, as the player would through the ship select.
+      if (!LoadWorld(scene)) {
+        ADD_FAILURE() << "could not re-enter " << scene;
+        return reentries;
+      }
+      ++reentries;
+    }
+    if (held > 0) {
+      finger = finger + drift;
+      engine::Input::InjectTouch(0, drift.x == 0 && drift.y == 0 ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved, finger);
+      if (--held == 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+    } else if (chance(0.08)) {
+      finger = anywhere();
+      const bool drag = chance(0.4);
+      drift = drag ? engine::Vector2{std::uniform_real_distribution<float>(-12, 12)(rng), std::uniform_real_distribution<float>(-8, 8)(rng)}
+                   : engine::Vector2{0, 0};
+      held = std::uniform_int_distribution<int>(1, 90)(rng);
+      engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
+    } else if (chance(0.0004)) {
+      engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    }
+    Step();
+    if (ship_ && E().Scenes().ActiveSceneName() == scene) {
+      const engine::Vector3 p = ship_->GetTransform()->Position();
+      if (!(p.x > left && p.x < right && p.y > 3 && p.y < 12)) {
+        ADD_FAILURE() << "the boat left the world at frame " << frame << ": " << p.x << ", " << p.y;
+        break;
+      }
+    }
+  }
+  if (held > 0) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, finger);
+  return reentries;
 }
 
 fs::path WorldBot::ShotDir() const {

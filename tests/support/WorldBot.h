@@ -142,6 +142,10 @@ class WorldBot : public GameTest {
   static engine::GameObject* Piece(const BotTarget& target);
   static engine::Vector3 Spot(const BotTarget& target);
   std::filesystem::path ShotDir() const;
+  // Random taps, drags and back keys for `frames` frames in `scene` (a generator seeded with `seed`),
+  // on the null target, re-entering the scene whenever a back key has left it; a failure when the
+  // boat leaves x in (left, right), y in (3, 12). The number of re-entries.
+  int RandomFingers(const std::string& scene, unsigned seed, int frames, float left, float right);
 
   Ship* ship_ = nullptr;
   double t0_ = 0;

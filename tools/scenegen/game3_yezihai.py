@@ -433,10 +433,10 @@ def stage3():
         catch("Catch", 8.6 - CATCH_LEFT, CATCH_RIGHT, [call(LEAVE[3], "OpenAnNiu")]),
         lever_button("AnNiuBan", (11.8, 9.0, 0), "l3AnNiu", 0),
         gear_door("ChiLunMen", 15.5, "l3Gate", "l3Works", "l3"),
-        water_wheel("ShuiLunA", (12.4, 13.2, 0), "l3WheelA"),
-        scrubbed("ChiLun", (10.0, 14.3, 0.2), "ShuiChuanLeave3_ChiLun", "YeZiHai/ChiLun", "zhengchuan", "l3WheelA", "l3Gears"),
-        water_wheel("ShuiLunB", (4.6, 13.4, 0), "l3WheelB"),
-        scrubbed("ChuanSongDai", (6.6, 14.6, 0.2), "ShuiChuanLeave3_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
+        water_wheel("ShuiLunA", (12.6, 12.8, 0), "l3WheelA"),
+        scrubbed("ChiLun", (8.9, 14.5, 0.2), "ShuiChuanLeave3_ChiLun", "YeZiHai/ChiLun", "zhengchuan", "l3WheelA", "l3Gears"),
+        water_wheel("ShuiLunB", (3.8, 13.4, 0), "l3WheelB"),
+        scrubbed("ChuanSongDai", (5.4, 14.7, 0.2), "ShuiChuanLeave3_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
                  "l3WheelB", "l3Belt"),
     ]
     return obj("ShuiChuanLeave3", (MARK[3], 0, 0), [comp(
@@ -525,18 +525,18 @@ def stage6():
     sluice gate; the boat sails on to the chest once both are open. The spray only pushes right, so
     the first catch spans the second: any float that reaches the far catch opens both, and one
     that has fallen short of it can still be pushed on."""
-    end1, end2 = 9.4, 12.6  # where each knob ends, relative to the stage
+    end1, end2 = 8.6, 11.3  # where each knob ends, relative to the stage
     kids = stage_frame(6) + [
-        shelf("Shelf1", 6.6, 10.2),
-        float_ball("FuQiu1", 6.6, FLOAT_Y, "l6Float1"),
-        catch("Catch1", 6.6 - CATCH_LEFT, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu1")]),
+        shelf("Shelf1", 6.0, 10.2),
+        float_ball("FuQiu1", 6.0, FLOAT_Y, "l6Float1"),
+        catch("Catch1", 6.0 - CATCH_LEFT, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu1")]),
         slide_button("AnNiuBan1", (0, 9.0, 0), "l6AnNiu1", L6_BUTTON1 - 0.7, L6_BUTTON1, holder_x=end1 - L6_BUTTON1),
-        shelf("Shelf2", 10.2, 12.2),
-        float_ball("FuQiu2", 10.2, 12.66, "l6Float2", kind="buoy"),
-        catch("Catch2", 10.4, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu2")]),
+        shelf("Shelf2", 9.4, 12.2),
+        float_ball("FuQiu2", 9.4, 12.66, "l6Float2", kind="buoy"),
+        catch("Catch2", 9.9, CATCH_RIGHT + 3, [call(LEAVE[6], "OpenAnNiu2")]),
         slide_button("AnNiuBan2", (0, 10.6, 0), "l6AnNiu2", L6_BUTTON2 - 0.7, L6_BUTTON2, holder_x=end2 - L6_BUTTON2),
-        drill_door("DianZuanMen", 14.0, "l6Door", [(0, "l6Drill")]),
-        gear_door("ChiLunMen", 17.6, "l6Gate", "l6Works", "l6"),
+        drill_door("DianZuanMen", 13.0, "l6Door", [(0, "l6Drill")]),
+        gear_door("ChiLunMen", 16.6, "l6Gate", "l6Works", "l6"),
         water_wheel("ShuiLun", (4.4, 13.6, 0), "l6Wheel"),
         scrubbed("ChuanSongDai", (7.0, 14.8, 0.2), "ShuiChuanLeave6_ChuanSongDai", "YeZiHai/ChuanSongDai", "daozhuan",
                  "l6Wheel", "l6Belt"),
@@ -572,7 +572,7 @@ def colour_switch():
 
 def chest_finale():
     """The chest on a sandy island with palms, after the last gate."""
-    isle = obj("Island", (12, 6.5, 0.4), children=[
+    isle = obj("Island", (10.6, 6.5, 0.4), children=[
         sprite("Sand", (0, -0.2, 0), "circle", (10, 2.6), SAND, O_PIECE),
         sprite("Wet", (0, -0.9, -0.01), "circle", (10.4, 1.2), SAND_WET, O_PIECE),
         palm("PalmA", -3.4, 0.6, 0.2, 6.5, lean=-14, order=O_PIECE - 3),
@@ -581,7 +581,10 @@ def chest_finale():
         sprite("Star", (-2.0, 0.5, -0.05), "circle", (0.35, 0.35), "#FF8C5A", O_PIECE + 2),
     ])
     fields = {k: v for k, v in finale_refs().items() if k != "followPlayer"}
-    return finale("ShuiChuanLeaveEnd", CHEST_MARK, "ShuiChuanLeaveEnd", dict(fields, BaoXiangEnd=True), [isle])
+    # No framing in this finale: the camera stays 3 ahead of the boat, so the chest stands within 13.8
+    # of the mark to show whole at 4:3.
+    return finale("ShuiChuanLeaveEnd", CHEST_MARK, "ShuiChuanLeaveEnd", dict(fields, BaoXiangEnd=True), [isle],
+                  chest_obj=chest(pos=(10.4, 7.3, 0), scale=1.2))
 
 
 def props():

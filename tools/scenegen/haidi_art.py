@@ -1,9 +1,7 @@
 """The seabed's cut-out skeletons: the electromagnetic gun and its pulse, the two big gears (the
 stage gear that turns while the gun pushes it, the last stage's gear that winds the treasure gate
 open) and the shark that blinks."""
-import math
-
-from scenelib import Skeleton, keys
+from scenelib import Skeleton, gear_art, keys, spin
 
 STEEL = "#3F6C7E"
 STEEL_DARK = "#27475A"
@@ -12,13 +10,6 @@ GOLD = "#F2C14E"
 BRONZE = "#B07A3A"
 BRONZE_DARK = "#7E5425"
 BRONZE_LIGHT = "#D9A55C"
-
-
-def spin(total, seconds, step=90):
-    """Rotate keys from 0 to `total` degrees in `seconds`, keyed every `step` degrees so the turn
-    goes the long way round instead of the shortest one between two keys."""
-    n = max(1, int(abs(total) // step))
-    return keys("rotate", *[(round(seconds * i / n, 4), round(total * i / n, 3)) for i in range(n + 1)])
 
 
 def gun():
@@ -78,23 +69,6 @@ def pulse():
                   "front": {"color": keys("color", (0, "#FFFFFFFF"), (1.5, "#FFFFFF40"))}})
     s.anim("idle", bones={"wave": {"scale": keys("scale", (0, 1, 1))}})
     return s.doc()
-
-
-def gear_art(s, bone, radius, teeth, color, dark, light, spokes=4):
-    """A bronze gear on `bone`: teeth round a rim, spokes and a hub with a bolt."""
-    for i in range(teeth):
-        a = 360 * i / teeth
-        r = math.radians(a)
-        s.part(f"{bone}_tooth{i}", bone, "roundedBox", (radius * 0.32, radius * 0.3), dark,
-               x=-math.sin(r) * radius, y=math.cos(r) * radius, rotation=a, radius=0.05)
-    s.part(f"{bone}_rim", bone, "circle", (radius * 2, radius * 2), color)
-    s.part(f"{bone}_inner", bone, "circle", (radius * 1.5, radius * 1.5), dark)
-    for i in range(spokes):
-        s.part(f"{bone}_spoke{i}", bone, "box", (radius * 1.5, radius * 0.2), color, rotation=180 * i / spokes)
-    s.part(f"{bone}_hub", bone, "circle", (radius * 0.55, radius * 0.55), light)
-    s.part(f"{bone}_bolt", bone, "circle", (radius * 0.2, radius * 0.2), dark)
-    # A mark on the rim so a child sees it turn.
-    s.part(f"{bone}_mark", bone, "circle", (radius * 0.25, radius * 0.25), "#E8FBFF", y=radius * 0.85)
 
 
 def gear():

@@ -8,7 +8,8 @@ script writes, so edit the script, never the JSON).
 
 The module has four layers, each usable alone:
 
-- documents: `obj`, `comp`, `ref`, `call`, `sprite`, `poly`, `shape`, `write_json`, `uid`, `Skeleton`, `keys`;
+- documents: `obj`, `comp`, `ref`, `call`, `sprite`, `poly`, `shape`, `write_json`, `uid`, `Skeleton`, `keys`,
+  and for skeletons `spin` (a turn keyed the long way round) and `gear_art` (a gear's parts on a bone);
 - the enum table (`ENUMS` and its per-enum dicts `GAME_TAG`, `COLLIDER_TAG`, `BODY`, `FREEZE`, ...):
   every C++ enum number a scene stores, checked against the engine by `scenecheck --enums`
   (`python3 tools/scenegen/scenelib.py --enums FILE` writes the table);
@@ -34,6 +35,7 @@ A world script in short:
     write_json("assets/Scenes/game4_redaiyulin.json", doc)
 """
 import json
+import math
 import os
 
 _ids = {}
@@ -192,6 +194,31 @@ def keys(kind, *frames):
         else:
             out.append({"time": f[0], "x": f[1], "y": f[2]})
     return out
+
+
+def spin(total, seconds, step=90):
+    """Rotate keys from 0 to `total` degrees in `seconds`, keyed every `step` degrees so the turn
+    goes the long way round instead of the shortest one between two keys."""
+    n = max(1, int(abs(total) // step))
+    return keys("rotate", *[(round(seconds * i / n, 4), round(total * i / n, 3)) for i in range(n + 1)])
+
+
+def gear_art(s, bone, radius, teeth, color, dark, light, spokes=4):
+    """A gear on `bone` of skeleton `s`: teeth round a rim, spokes, a hub with a bolt and a mark on
+    the rim that shows it turn."""
+    for i in range(teeth):
+        a = 360 * i / teeth
+        r = math.radians(a)
+        s.part(f"{bone}_tooth{i}", bone, "roundedBox", (radius * 0.32, radius * 0.3), dark,
+               x=-math.sin(r) * radius, y=math.cos(r) * radius, rotation=a, radius=0.05)
+    s.part(f"{bone}_rim", bone, "circle", (radius * 2, radius * 2), color)
+    s.part(f"{bone}_inner", bone, "circle", (radius * 1.5, radius * 1.5), dark)
+    for i in range(spokes):
+        s.part(f"{bone}_spoke{i}", bone, "box", (radius * 1.5, radius * 0.2), color, rotation=180 * i / spokes)
+    s.part(f"{bone}_hub", bone, "circle", (radius * 0.55, radius * 0.55), light)
+    s.part(f"{bone}_bolt", bone, "circle", (radius * 0.2, radius * 0.2), dark)
+    # A mark on the rim so a child sees it turn.
+    s.part(f"{bone}_mark", bone, "circle", (radius * 0.25, radius * 0.25), "#E8FBFF", y=radius * 0.85)
 
 
 # ---------------------------------------------------------------- enum numbers

@@ -1,8 +1,6 @@
 """The coconut sea's cut-out skeletons: the gear door that rises, the drill that spins while its
 door sinks, and the chain, gear and conveyor whose animations the water wheels scrub."""
-import math
-
-from scenelib import Skeleton, keys
+from scenelib import Skeleton, gear_art, keys, spin
 
 STONE, STONE_DARK, STONE_LIGHT = "#B9A27C", "#8C7655", "#D8C49E"
 WOOD, WOOD_DARK, WOOD_LIGHT = "#A8703A", "#734A22", "#C98F55"
@@ -10,28 +8,6 @@ IRON, IRON_DARK, IRON_LIGHT = "#6F7C86", "#48535B", "#A5B2BB"
 BRONZE, BRONZE_DARK, BRONZE_LIGHT = "#C28A3A", "#86581F", "#E5B566"
 COCONUT, COCONUT_DARK = "#7A4F2A", "#553519"
 LEAF = "#3FA34D"
-
-
-def spin(total, seconds, step=90):
-    """Rotate keys from 0 to `total` degrees in `seconds`, keyed every `step` degrees so the turn
-    goes the long way round."""
-    n = max(1, int(abs(total) // step))
-    return keys("rotate", *[(round(seconds * i / n, 4), round(total * i / n, 3)) for i in range(n + 1)])
-
-
-def gear_art(s, bone, radius, teeth, color, dark, light, spokes=4):
-    """A gear on `bone`: teeth round a rim, spokes, a hub and a mark on the rim that shows it turn."""
-    for i in range(teeth):
-        a = 360 * i / teeth
-        r = math.radians(a)
-        s.part(f"{bone}_tooth{i}", bone, "roundedBox", (radius * 0.34, radius * 0.32), dark,
-               x=-math.sin(r) * radius, y=math.cos(r) * radius, rotation=a, radius=0.04)
-    s.part(f"{bone}_rim", bone, "circle", (radius * 2, radius * 2), color)
-    s.part(f"{bone}_inner", bone, "circle", (radius * 1.5, radius * 1.5), dark)
-    for i in range(spokes):
-        s.part(f"{bone}_spoke{i}", bone, "box", (radius * 1.5, radius * 0.22), color, rotation=180 * i / spokes)
-    s.part(f"{bone}_hub", bone, "circle", (radius * 0.55, radius * 0.55), light)
-    s.part(f"{bone}_mark", bone, "circle", (radius * 0.22, radius * 0.22), "#FFF4D6", y=radius * 0.86)
 
 
 # The gear door's gate: its bone "gate" at the gate's centre, the gate GATE_H high; "shangsheng"

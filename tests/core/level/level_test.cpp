@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/App.h"
 #include "core/FadeScene.h"
+#include "core/MgrBundle.h"
 #include "core/MgrLevel.h"
 #include "core/MgrTool.h"
 #include "core/QuitApp.h"
@@ -248,6 +251,51 @@ TEST_F(LevelTest, GesturesAreOnAgainAfterALoad) {
   ASSERT_TRUE(level_->LoadLevel("next", 0, LevelLoadType::Default));
   RunLoad("next");
   EXPECT_TRUE(engine::FingerGestures::Instance()->Enabled());
+}
+
+// The loaders' "write unless there" helper: a file or FIFO in place is left alone (and never
+// waited on), and a link planted at the path is replaced, never written through.
+TEST_F(LevelTest, WriteFileIfMissingNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  UseMode(0);
+  MgrBundle* bundle = App::GetMgrBundle();
+  ASSERT_NE(bundle, nullptr);
+  using Write = std::function<void(const std::string&, const std::vector<uint8_t>&, int)>;
+  const std::pair<const char*, Write> writers[] = {
+      {"level", [&](const std::string& p, const std::vector<uint8_t>& d, int n) { level_->WriteFileIfMissing(p, d, n); }},
+      {"bundle", [&](const std::string& p, const std::vector<uint8_t>& d, int n) { bundle->WriteFileIfMissing(p, d, n); }},
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& at, const fs::path& outside)> plant;
+    int count;
+    const char* file;  // what the path holds afterwards as a regular file; null: a FIFO
+  };
+  const Case cases[] = {
+      {"missing", nullptr, 3, "abc"},
+      {"count past the data", nullptr, 99, "abcdef"},
+      {"a file there", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "old"; }, 3, "old"},
+      {"a dangling link", [](const fs::path& at, const fs::path& out) { fs::create_symlink(out, at); }, 3, "abc"},
+      {"a FIFO", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, 3, nullptr},
+  };
+  const std::vector<uint8_t> data{'a', 'b', 'c', 'd', 'e', 'f'};
+  for (const auto& [who, write] : writers)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(who) + ": " + c.what);
+      TempDir dir;
+      const fs::path at = dir.Path() / "next.bundle", outside = dir.Path() / "outside";
+      if (c.plant) c.plant(at, outside);
+      write(at.string(), data, c.count);
+      EXPECT_FALSE(fs::exists(outside)) << "written through the link";
+      const fs::file_status st = fs::symlink_status(at);
+      if (!c.file) {
+        EXPECT_TRUE(fs::is_fifo(st));
+        continue;
+      }
+      ASSERT_TRUE(fs::is_regular_file(st));
+      std::ifstream in(at, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.file);
+    }
 }
 
 class FaderTest : public engine::test::EngineTest {

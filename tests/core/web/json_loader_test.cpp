@@ -140,6 +140,52 @@ TEST_F(JsonLoaderTest, OneBaseIsAskedAloneWithoutHedgeAndItsAnswerIsCached) {
   EXPECT_GT(meta->savedAt, 0);
 }
 
+// A server that sends no validators answers every load with the whole body. The same bytes are
+// not written to disk again; a changed body is, and so is a cache file removed, replaced or
+// rewritten behind the loader's back. The side record is refreshed every time, as before.
+TEST_F(JsonLoaderTest, AnUnchangedBodyIsNotWrittenAgainAndAnyOtherIs) {
+  auto& s = NewServer();
+  const std::string bin = Bin(s.Base());
+  auto inode = [&] {
+    struct stat st {};
+    return ::lstat(bin.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  const std::string other = R"({"ads":[4,5,6]})";  // as long as kBody
+  struct Step {
+    const char* what;
+    const std::string& served;
+    std::function<void()> meddle;
+    bool written;
+  };
+  const Step steps[] = {
+      {"first answer", kBody, nullptr, true},
+      {"the same body", kBody, nullptr, false},
+      {"a changed body of the same size", other, nullptr, true},
+      {"that body again", other, nullptr, false},
+      {"file removed", other, [&] { fs::remove(bin); }, true},
+      {"file replaced", other, [&] { WriteFile(bin + ".x", kBody); fs::rename(bin + ".x", bin); }, true},
+      {"file cut in place", other, [&] { WriteFile(bin, "{}"); }, true},
+  };
+  int64_t checked = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.meddle) step.meddle();
+    const ino_t before = inode();
+    s.Route(kPath, Answer{200, step.served, {}});
+    results_.clear();
+    Load(s.Base());
+    ASSERT_TRUE(RunUntilDone());
+    EXPECT_EQ(results_.at(0).Text(), step.served);
+    EXPECT_EQ(ReadFile(bin), step.served);
+    EXPECT_EQ(inode() != before, step.written);
+    auto meta = MgrData::ReadMeta(Meta(s.Base()));
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->savedAt, meta->lastCheckedAt);
+    EXPECT_GE(meta->lastCheckedAt, checked);
+    checked = meta->lastCheckedAt;
+  }
+}
+
 TEST_F(JsonLoaderTest, OneSilentBaseFailsOnceTheTwoSecondBudgetIsOver) {
   auto& s = NewServer();
   s.Route(kPath, Ok(kBody), /*gated=*/true);

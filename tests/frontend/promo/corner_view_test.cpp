@@ -259,5 +259,35 @@ TEST_F(CornerTest, EveryViewClosesCleanlyUnderTheBackKeyWithDownloadsRunning) {
   }
 }
 
+// A server that sends no validators answers every rotation with the whole feed. The same body is
+// parsed once; a changed one is parsed again and shows; what the view trimmed from the lists it
+// showed is back at the next rotation, as when every rotation parsed the feed.
+TEST_F(CornerTest, AnUnchangedFeedIsParsedOnceAcrossRotationsAndAChangedOneAgain) {
+  ScriptedServer& s = NewServer();
+  const char* path = "/json/adconfig.json";
+  OpenTitle(s, FeedText("\"Type\":0,\"PosterNum\":1,\"PosterList\":[3,5]", {3, 5}));
+  ASSERT_TRUE(FrameUntil([&] { return s.Hits(path) >= 3 && CornerIn(); }, 30));
+  EXPECT_FALSE(s.Requests(path).back().HasHeader("If-None-Match"));
+  EXPECT_EQ(AdView::Feed.Parses(), 1);
+
+  AdView* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(FrameUntil([&] { return view->Posters().size() == 1; }, 3));
+  ASSERT_EQ(AdView::Message->PosterList, (std::vector<int>{3})) << "the view shows one poster of two";
+  BackKey();
+  Frame(2);
+  ASSERT_EQ(View(), nullptr);
+  int hits = s.Hits(path);
+  ASSERT_TRUE(FrameUntil([&] { return s.Hits(path) > hits && CornerIn(); }, 15));
+  EXPECT_EQ(AdView::Message->PosterList, (std::vector<int>{3, 5}));
+  EXPECT_EQ(AdView::Feed.Parses(), 1);
+
+  s.Route(path, Answer{200, FeedText("\"Type\":0,\"PosterNum\":1,\"PosterList\":[5,3]", {3, 5}), {}});
+  hits = s.Hits(path);
+  ASSERT_TRUE(FrameUntil([&] { return s.Hits(path) > hits && s.Hits("/ad3/texture/title5.webp") > 0; }, 15));
+  EXPECT_EQ(AdView::Feed.Parses(), 2);
+  EXPECT_EQ(AdView::Message->PosterList, (std::vector<int>{5, 3}));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "frontend/promo/AdButton.h"
 #include "frontend/promo/AdFeed.h"
+#include "frontend/promo/FeedMemo.h"
 
 namespace game::test {
 namespace {
@@ -211,6 +212,42 @@ TEST_F(FeedTest, AFeedOfSixtyThousandRecordsIsReadUpToTheBound) {
   auto ad = AdFeed::ParseAdMessage("{\"ADItemMessages\":[" + units + ",{\"AppID\":\"x\"}]}");
   ASSERT_TRUE(ad);
   EXPECT_EQ(ad->ADItemMessages.size(), AdFeed::kMaxRecords);
+}
+
+// The corner reads its feed again at every rotation: the same bytes are not parsed again, any
+// change of them is, and a feed that cannot be read says so at every read, as a fresh one would.
+TEST_F(FeedTest, TheFeedIsParsedAgainOnlyWhenItsBytesChanged) {
+  const std::string a = "{\"Type\":0,\"PosterList\":[3,5]}";
+  std::string sameSize = a;
+  sameSize[sameSize.find('5')] = '6';
+  const std::string longer = "{\"Type\":0,\"PosterList\":[3,5,7]}";
+  const std::string bad = "{\"PosterNum\":\"5\"}";
+  struct Step {
+    const std::string& body;
+    int parses;
+    std::vector<int> list;  // empty: the feed is refused
+  };
+  const Step steps[] = {
+      {a, 1, {3, 5}},        {a, 1, {3, 5}},    {sameSize, 2, {3, 6}}, {a, 3, {3, 5}},
+      {longer, 4, {3, 5, 7}}, {bad, 5, {}},      {bad, 5, {}},          {a, 6, {3, 5}},
+  };
+  FeedMemo memo;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i));
+    log_->Clear();
+    // A fresh buffer every time: the bytes decide, not where they are.
+    const std::vector<uint8_t> body(step.body.begin(), step.body.end());
+    const std::optional<AdMessage>& m = memo.Read(body);
+    EXPECT_EQ(memo.Parses(), step.parses);
+    ASSERT_EQ(m.has_value(), !step.list.empty());
+    if (m) EXPECT_EQ(m->PosterList, step.list);
+    else EXPECT_TRUE(log_->Contains("JSON: the promotion feed cannot be read: \"PosterNum\" is not an integer"));
+  }
+  memo.Clear();
+  const std::vector<uint8_t> body(a.begin(), a.end());
+  memo.Read(body);
+  EXPECT_EQ(memo.Parses(), 1) << "a cleared memo reads anew";
 }
 
 }  // namespace
