@@ -1,6 +1,7 @@
 #include "gameplay/camera/FollowPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,20 +27,34 @@ void FollowPlayer::Reflect(engine::TypeBuilder<FollowPlayer>& t) {
       .Field("MaxCameraY", &FollowPlayer::MaxCameraY)
       .Field("SystemControlTarget", &FollowPlayer::SystemControlTarget)
       .Field("SystemControlSpeed", &FollowPlayer::SystemControlSpeed);
+  t.Method("HoldAt", &FollowPlayer::HoldAt).Method("Release", &FollowPlayer::Release);
 }
 
 void FollowPlayer::LateUpdate() {
   engine::Transform* target = player.Get();
   if (!target) return;
   engine::Transform* self = GetTransform();
-  // The follow uses the working offset from before this frame's slide.
-  Vector3 goal = target->Position() + AddPos_intime + offPos;
+  const float dt = static_cast<float>(engine::Time::DeltaTime());
+  const Vector3 from = self->Position();
   engine::Transform* anchor = hold_.Get();
-  if (anchor) goal.x = anchor->Position().x + AddPos_intime.x + offPos.x;
+  // The follow uses the working offset from before this frame's slide; a hold the wanted framing.
+  Vector3 goal = target->Position() + (anchor ? AddPos : AddPos_intime) + offPos;
+  if (anchor) goal.x = anchor->Position().x + AddPos.x + offPos.x;
   goal.x = engine::Mathf::Clamp(goal.x, MinCameraX, MaxCameraX);
   goal.y = engine::Mathf::Clamp(goal.y, MinCameraY, MaxCameraY);
-  float t = (anchor ? std::max(speed, kHoldRate) : speed) * static_cast<float>(engine::Time::DeltaTime());
-  self->SetPosition(Vector3::Lerp(self->Position(), goal, t));
+  if (anchor) {
+    // The exact step of a critically damped spring toward a goal held still over the frame: the same
+    // path whatever the frame length.
+    const float w = kHoldStiffness;
+    const float decay = std::exp(-w * dt);
+    const Vector3 off = from - goal;
+    const Vector3 push = (velocity_ + off * w) * dt;
+    velocity_ = (velocity_ - push * w) * decay;
+    self->SetPosition(goal + (off + push) * decay);
+  } else {
+    self->SetPosition(Vector3::Lerp(from, goal, speed * dt));
+    if (dt > 0) velocity_ = (self->Position() - from) / dt;
+  }
 
   if (!AddPosBool) return;
   if (Vector3::Distance(AddPos_intime, AddPos) < 0.01f) {

@@ -21,10 +21,12 @@ class FollowPlayer : public engine::Behaviour {
 
   void LateUpdate() override;
 
-  // Holds the follow's x on `anchor` (a stage's mark) instead of the boat, eased kHoldRate times a
-  // second: the stage framing settles while the boat is still being brought in, and what the boat
-  // drifts after its brake no longer pans the picture. Release goes back to following the boat.
-  static constexpr float kHoldRate = 6;
+  // Holds the follow's x on `anchor` (a stage's mark) instead of the boat and glides straight to the
+  // wanted framing (AddPos, not the sliding copy) on a critically damped spring in game time, so the
+  // stage framing has settled by the time the boat is braked at the mark and the tool armed, at any
+  // frame rate, and what the boat drifts after its brake no longer pans the picture. From 13 units
+  // off it is within 0.1 of the framing in 0.9 s. Release goes back to following the boat.
+  static constexpr float kHoldStiffness = 8;
   void HoldAt(engine::Transform* anchor);
   void Release();
   bool IsHeld() const { return static_cast<bool>(hold_); }
@@ -51,6 +53,8 @@ class FollowPlayer : public engine::Behaviour {
 
  private:
   engine::Ref<engine::Transform> hold_;
+  // The camera's velocity, carried into a hold so the glide starts without a jerk.
+  engine::Vector3 velocity_{};
   engine::Routine ChangeCameraYRoutine(float minY, float maxY, float duration, float delay);
 };
 

@@ -10,7 +10,8 @@ void FollowPlayerHelp::Reflect(engine::TypeBuilder<FollowPlayerHelp>& t) {
   t.Field("followPlayer", &FollowPlayerHelp::followPlayer).Field("onleave", &FollowPlayerHelp::onleave).Field("onmove", &FollowPlayerHelp::onmove);
   t.Method("SetOnMove", &FollowPlayerHelp::SetOnMove)
       .Method("SetOnLeave", &FollowPlayerHelp::SetOnLeave)
-      .Method("SetOnLeaveAt", &FollowPlayerHelp::SetOnLeaveAt);
+      .Method("SetOnLeaveAt", &FollowPlayerHelp::SetOnLeaveAt)
+      .Method("EndHold", &FollowPlayerHelp::EndHold);
 }
 
 void FollowPlayerHelp::SetOnMove() {
@@ -26,6 +27,10 @@ void FollowPlayerHelp::SetOnLeaveAt(engine::Transform* mark) {
     return;
   }
   if (FollowPlayer* f = followPlayer.Get()) f->HoldAt(mark);
+}
+
+void FollowPlayerHelp::EndHold() {
+  if (FollowPlayer* f = followPlayer.Get()) f->Release();
 }
 
 void FollowPlayerHelp::Push(engine::Vector3 framing) {

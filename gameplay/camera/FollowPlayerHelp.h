@@ -23,6 +23,8 @@ class FollowPlayerHelp : public engine::Behaviour {
   void SetOnLeave();
   // The stage framing held on the stage's mark (see FollowPlayer::HoldAt) until SetOnMove.
   void SetOnLeaveAt(engine::Transform* mark);
+  // Ends a hold on a mark and keeps the framing (a stage whose world keeps its own framing).
+  void EndHold();
 
   engine::Ref<FollowPlayer> followPlayer;
   engine::Vector3 onleave;

@@ -33,9 +33,13 @@ using test::BotMove;
 using test::BotStage;
 using Entry = BotStage::Entry;
 
-class AiJiWorldPlay : public test::WorldBot {};
+// At 60 frames a second and at 40, as on a slow device.
+class AiJiWorldPlay : public test::WorldBot, public ::testing::WithParamInterface<int> {
+ protected:
+  AiJiWorldPlay() { frameRate_ = GetParam(); }
+};
 
-TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) {
+TEST_P(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game2_aiji"));
   auto* cannon = engine::FindObjectOfType<ZhuanTiePaoScript>();
   auto* l1 = engine::FindObjectOfType<AiJiLeave1>();
@@ -65,22 +69,22 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   test::BotWorld egypt{.name = "aiji", .tool = "Ship/ZhuanTiePao", .aimDepth = 14, .toolReady = armed};
   egypt.stages = {
       // The cat statue on its pillar; the hint shows while the cannon arms.
-      {.name = "1", .stillOnceReady = true, .targets = {{"AiJiLeave1/Statue"}},
+      {.name = "1", .targets = {{"AiJiLeave1/Statue"}},
        .check = [=] { EXPECT_TRUE(l1->FingerClick->ActiveSelf()) << "the first stage shows its hint"; },
        .moves = {shoot("AiJiLeave1/Statue", [=] { return l1->Ended(); })}},
       afterHit("1_hit"),
       // The sun god; the rope of the hanging scarab.
-      {.name = "2", .stillOnceReady = true, .targets = {{"AiJiLeave2/Rope"}, {"AiJiLeave2/ShiZhu/TaiYangShen"}},
+      {.name = "2", .targets = {{"AiJiLeave2/Rope"}, {"AiJiLeave2/ShiZhu/TaiYangShen"}},
        .moves = {shoot("AiJiLeave2/Rope", [=] { return l2->Ended(); })}},
       afterHit("2_hit"),
       // The river god on two supports; a shell at his face knocks the left one away.
-      {.name = "4", .stillOnceReady = true, .targets = {{"AiJiLeave4/HeShen/Face"}, {"AiJiLeave4/HeShen"}},
+      {.name = "4", .targets = {{"AiJiLeave4/HeShen/Face"}, {"AiJiLeave4/HeShen"}},
        .moves = {shoot("AiJiLeave4/HeShen/Face", [=] { return l4->Ended(); })}},
       // The ibis on the yellow pillar.
-      {.name = "5", .stillOnceReady = true, .targets = {{"AiJiLeave5/Ibis"}, {"AiJiLeave5/Falcon"}},
+      {.name = "5", .targets = {{"AiJiLeave5/Ibis"}, {"AiJiLeave5/Falcon"}},
        .moves = {shoot("AiJiLeave5/Ibis", [=] { return l5->Ended(); })}},
       // Anubis on his column; the column above the water.
-      {.name = "6", .stillOnceReady = true, .targets = {{"AiJiLeave6/DiShiZhu", {-0.3f, 2.8f, 0}}, {"AiJiLeave6/ANuBiSi"}},
+      {.name = "6", .targets = {{"AiJiLeave6/DiShiZhu", {-0.3f, 2.8f, 0}}, {"AiJiLeave6/ANuBiSi"}},
        .moves = {shoot("AiJiLeave6/DiShiZhu", [=] { return l6->Ended(); }, {-0.3f, 2.8f, 0})}},
       // The ghost ship rams the boat on the way; the bot just sails on.
       {.name = "7", .entry = Entry::Until, .arrived = [=] { return ghost && ghost->IsPushing(); },
@@ -112,6 +116,8 @@ TEST_F(AiJiWorldPlay, TheBotPlaysEgyptFromTheEntryToShipSelectWithTouchesAlone) 
   egypt.stages[10].moves[0].after = [=] { EXPECT_FALSE(l10->Ended()) << "one god still stands"; };
   Play(egypt);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AiJiWorldPlay, ::testing::Values(60, 40));
 
 }  // namespace
 }  // namespace game

@@ -204,7 +204,13 @@ class DongXueWorldPlay : public test::WorldBot {
   JiGuangPaoScript* laser_ = nullptr;
 };
 
-TEST_F(DongXueWorldPlay, TheBotPlaysTheSeaCaveFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class DongXueWorldPlayAt : public DongXueWorldPlay, public ::testing::WithParamInterface<int> {
+ protected:
+  DongXueWorldPlayAt() { frameRate_ = GetParam(); }
+};
+
+TEST_P(DongXueWorldPlayAt, TheBotPlaysTheSeaCaveFromTheEntryToShipSelectWithTouchesAlone) {
   auto* l1 = engine::FindObjectOfType<HaiShangDongXueLeave1>();
   auto* l4 = engine::FindObjectOfType<HaiShangDongXueLeave4>();
   auto* l5 = engine::FindObjectOfType<HaiShangDongXueLeave5>();
@@ -281,6 +287,8 @@ TEST_F(DongXueWorldPlay, TheBotPlaysTheSeaCaveFromTheEntryToShipSelectWithTouche
   w.stages = {s1, s2, s3, dive, s4, s5, s6, s7, chest, won};
   Play(w);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DongXueWorldPlayAt, ::testing::Values(60, 40));
 
 class DongXueRoad : public engine::test::EngineTest {
  protected:

@@ -87,7 +87,14 @@ class HaiDiWorldBot : public test::WorldBot {
   }
 };
 
-TEST_F(HaiDiWorldBot, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class HaiDiWorldBotAt : public HaiDiWorldBot, public ::testing::WithParamInterface<int> {
+ protected:
+  HaiDiWorldBotAt() { frameRate_ = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(FrameRates, HaiDiWorldBotAt, ::testing::Values(60, 40));
+
+TEST_P(HaiDiWorldBotAt, TheBotPlaysTheSeabedFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game5_haidishijie"));
   DianCiPaoScript* gun = Gun();
   auto* change = engine::FindObjectOfType<HaiDiChangeScript>();

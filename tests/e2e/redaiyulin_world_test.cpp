@@ -65,15 +65,23 @@ class ReDaiYuLinWorldPlay : public test::WorldBot {
   }
   // Where to aim at the vine now: its highest segment whose arc from the muzzle reaches it before
   // anything a fireball would burst on (what is left of vines burnt before, the retagged pieces). The
-  // highest, so that what is left of it hangs above the shots at the vines behind it.
+  // highest, so that what is left of it hangs above the shots at the vines behind it. After a miss
+  // (the highest one reachable can lie at the edge of the cannon's reach, where the rocking boat
+  // decides) the next try aims at the next reachable one below it.
   engine::GameObject* AimSegment(TengWanScript* vine) {
     std::vector<engine::Transform*> segments;
     for (const auto& seg : vine->Chains)
       if (engine::Transform* t = seg.Get()) segments.push_back(t);
     std::sort(segments.begin(), segments.end(),
               [](engine::Transform* a, engine::Transform* b) { return a->Position().y > b->Position().y; });
+    engine::Transform* aim = nullptr;
+    int lower = Try();
     for (engine::Transform* s : segments)
-      if (FirstHit(s->Position()) == s) return s->GetGameObject();
+      if (FirstHit(s->Position()) == s) {
+        aim = s;
+        if (lower-- == 0) break;
+      }
+    if (aim) return aim->GetGameObject();
     return segments.empty() ? nullptr : segments.front()->GetGameObject();
   }
   // What the fireball aimed at `target` would meet first: a vine segment's transform, a retagged
@@ -108,7 +116,14 @@ class ReDaiYuLinWorldPlay : public test::WorldBot {
   HuoDanPaoScript* cannon_ = nullptr;
 };
 
-TEST_F(ReDaiYuLinWorldPlay, TheBotPlaysTheRainforestFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class ReDaiYuLinWorldPlayAt : public ReDaiYuLinWorldPlay, public ::testing::WithParamInterface<int> {
+ protected:
+  ReDaiYuLinWorldPlayAt() { frameRate_ = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(FrameRates, ReDaiYuLinWorldPlayAt, ::testing::Values(60, 40));
+
+TEST_P(ReDaiYuLinWorldPlayAt, TheBotPlaysTheRainforestFromTheEntryToShipSelectWithTouchesAlone) {
   auto* finale = engine::FindObjectOfType<ReDaiYuLinLeave9>();
   auto* win = engine::FindObjectOfType<WinSceneScript>();
   ASSERT_TRUE(finale && win);

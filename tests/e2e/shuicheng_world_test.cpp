@@ -78,11 +78,15 @@ class ShuiChengWorldPlay : public test::WorldBot {
     if (!goal) goal = OutAndHome();
     return {.kind = BotMove::Kind::Grab, .target = At(lock, name), .goal = std::move(goal), .wait = wait, .tries = 1};
   }
+  // Ready once the stage has taken the boat to its mark (its locks listen from then) and the arm rests.
+  std::function<bool()> AtMark(Stage* stage) {
+    return [this, stage] { return stage->Started() && ArmIdle(); };
+  }
   // A stage solved by grabbing its locks in order (those left once it has ended are skipped).
   template <class T>
   BotStage LockStage(const std::string& name, T* stage, const std::vector<std::pair<PieceRef, const char*>>& locks, double pause = 0) {
-    BotStage st{.name = name, .controlWithin = 25, .readyWithin = 20, .pause = pause, .goal = [stage] { return stage->Ended(); },
-                .goalWithin = 5};
+    BotStage st{.name = name, .controlWithin = 25, .ready = AtMark(stage), .readyWithin = 20, .pause = pause,
+                .goal = [stage] { return stage->Ended(); }, .goalWithin = 5};
     for (const auto& [lock, what] : locks) {
       st.targets.push_back(At(lock, name + " " + what));
       st.moves.push_back(GrabLock(lock, name + " " + what, [stage, home = OutAndHome()] { return stage->Ended() || home(); }));
@@ -93,7 +97,14 @@ class ShuiChengWorldPlay : public test::WorldBot {
   ZhuaShouScript* arm_ = nullptr;
 };
 
-TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class ShuiChengWorldPlayAt : public ShuiChengWorldPlay, public ::testing::WithParamInterface<int> {
+ protected:
+  ShuiChengWorldPlayAt() { frameRate_ = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(FrameRates, ShuiChengWorldPlayAt, ::testing::Values(60, 40));
+
+TEST_P(ShuiChengWorldPlayAt, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTouchesAlone) {
   auto* l1 = engine::FindObjectOfType<FeiQiShuiChengLeave1>();
   auto* l2 = engine::FindObjectOfType<FeiQiShuiChengLeave2>();
   auto* l3 = engine::FindObjectOfType<FeiQiShuiChengLeave3>();
@@ -117,18 +128,18 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
       LockStage("4", l4, {{l4->Lock1, "Lock1"}, {l4->Lock2, "Lock2"}}),
       LockStage("5", l5, {{l5->Lock1, "Lock1"}}),
       // Stage 6: the left frame, then the boat is moved under the scaffold to the third lock.
-      {.name = "6", .controlWithin = 25, .readyWithin = 20, .targets = {At(l6->Lock1, "6 Lock1"), At(l6->Lock2, "6 Lock2")},
+      {.name = "6", .controlWithin = 25, .ready = AtMark(l6), .readyWithin = 20, .targets = {At(l6->Lock1, "6 Lock1"), At(l6->Lock2, "6 Lock2")},
        .moves = {GrabLock(l6->Lock1, "6 Lock1", [l6] { return l6->move; })}},
       {.name = "6b", .entry = Entry::Stay, .ready = [=] { return !l6->move && armIdle(); }, .readyWithin = 20,
        .targets = {At(l6->Lock3, "6 Lock3")}, .moves = {GrabLock(l6->Lock3, "6 Lock3", [l6] { return l6->Ended(); })}},
       // Stage 7: both platforms' locks, then the gate's.
-      {.name = "7", .controlWithin = 25, .readyWithin = 20,
+      {.name = "7", .controlWithin = 25, .ready = AtMark(l7), .readyWithin = 20,
        .targets = {At(l7->Lock1, "7 Lock1"), At(l7->Lock2, "7 Lock2"), At(l7->obj_Pao1, "7 Pao1"), At(l7->obj_Pao2, "7 Pao2")},
        .moves = {GrabLock(l7->Lock1, "7 Lock1"), GrabLock(l7->Lock2, "7 Lock2", [l7] { return l7->move; })}},
       {.name = "7b", .entry = Entry::Stay, .ready = [=] { return !l7->move && armIdle(); }, .readyWithin = 20,
        .targets = {At(l7->Lock3, "7 Lock3")}, .moves = {GrabLock(l7->Lock3, "7 Lock3", [l7] { return l7->Ended(); }, 25)}},
       // Stage 8: hauled up the slipway by one rope lock, let down into the water by the other.
-      {.name = "8", .controlWithin = 25, .readyWithin = 20, .targets = {At(l8->Lock1, "8 Lock1")},
+      {.name = "8", .controlWithin = 25, .ready = AtMark(l8), .readyWithin = 20, .targets = {At(l8->Lock1, "8 Lock1")},
        .moves = {GrabLock(l8->Lock1, "8 Lock1", [l8] { return l8->FingerClick2->ActiveSelf(); })}},
       {.name = "8b", .entry = Entry::Stay, .ready = [] { return true; }, .targets = {At(l8->Lock2, "8 Lock2")},
        .moves = {GrabLock(l8->Lock2, "8 Lock2", [l8] { return l8->Ended(); }, 25)}},
@@ -145,7 +156,7 @@ TEST_F(ShuiChengWorldPlay, TheBotPlaysTheWaterCityFromTheEntryToShipSelectWithTo
       if (!p->Broken() && p->boxCollider2D && p->boxCollider2D->Enabled()) return p->Lock1.Get();
     return nullptr;
   };
-  w.stages.push_back({.name = "9", .controlWithin = 25, .readyWithin = 20, .pause = 2.2,
+  w.stages.push_back({.name = "9", .controlWithin = 25, .ready = AtMark(l9), .readyWithin = 20, .pause = 2.2,
                       .targets = {At(l9->Lock1, "9 Lock1"), At(l9->Lock2, "9 Lock2"), At(l9->Lock3, "9 Lock3")},
                       .moves = {{.kind = BotMove::Kind::Grab, .target = {.path = "9 next piece", .object = next},
                                  .goal = [l9] { return l9->Ended(); }, .wait = 0.1, .tries = 12}},

@@ -69,6 +69,7 @@ class YeZiHaiWorldBot : public test::WorldBot {
 
   // BOAT_E2E_SCREEN=1024x768 plays it on another screen (the pictures at 4:3, say).
   void Configure(engine::EngineOptions& o) override {
+    WorldBot::Configure(o);
     if (const char* s = std::getenv("BOAT_E2E_SCREEN")) std::sscanf(s, "%dx%d", &o.screenWidth, &o.screenHeight);
   }
 };
@@ -80,7 +81,14 @@ const std::vector<const char*> kStages = {"ShuiChuanLeave1", "ShuiChuanLeave2", 
 // Holds while the knob has reached the local x its stage slides it to.
 bool SlidTo(engine::GameObject* knob, float x) { return knob && std::fabs(knob->GetTransform()->LocalPosition().x - x) < 0.02f; }
 
-TEST_F(YeZiHaiWorldBot, TheBotPlaysTheCoconutSeaFromTheEntryToShipSelectWithTouchesAlone) {
+// At 60 frames a second and at 40, as on a slow device.
+class YeZiHaiWorldBotAt : public YeZiHaiWorldBot, public ::testing::WithParamInterface<int> {
+ protected:
+  YeZiHaiWorldBotAt() { frameRate_ = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(FrameRates, YeZiHaiWorldBotAt, ::testing::Values(60, 40));
+
+TEST_P(YeZiHaiWorldBotAt, TheBotPlaysTheCoconutSeaFromTheEntryToShipSelectWithTouchesAlone) {
   ASSERT_TRUE(LoadWorld("game3_yezihai"));
   auto* gun = engine::FindObjectOfType<WaterControl>();
   auto* colour = engine::FindObjectOfType<ShuiChuanChangeColor>();
@@ -99,7 +107,7 @@ TEST_F(YeZiHaiWorldBot, TheBotPlaysTheCoconutSeaFromTheEntryToShipSelectWithTouc
     auto ended = [stage] { return !stage || stage->Ended(); };
     const std::string target = std::string(row.stage) + "/" + row.target;
     BotStage st{.name = std::string(row.stage).substr(std::string("ShuiChuanLeave").size()),
-                .ready = [stage] { return stage && stage->ToolArmed(); }, .stillOnceReady = true, .targets = {{target}}};
+                .ready = [stage] { return stage && stage->ToolArmed(); }, .targets = {{target}}};
     // The spray washes the float off within a few seconds; the gate then takes up to 6 s.
     st.moves.push_back({.kind = BotMove::Kind::Hold, .target = {target}, .goal = ended, .holdSeconds = 3, .wait = 7,
                         .tries = 4});
@@ -111,7 +119,7 @@ TEST_F(YeZiHaiWorldBot, TheBotPlaysTheCoconutSeaFromTheEntryToShipSelectWithTouc
   }
   // The last stage: two floats, two gates; it ends once both are open, then the finale sails.
   engine::Ref<ShuiChuanLeave6> last(l6);
-  BotStage six{.name = "6", .ready = [last] { return last && last->ToolArmed(); }, .stillOnceReady = true,
+  BotStage six{.name = "6", .ready = [last] { return last && last->ToolArmed(); },
                .targets = {{"ShuiChuanLeave6/FuQiu1"}, {"ShuiChuanLeave6/FuQiu2"}}};
   six.check = [colour] { EXPECT_FALSE(colour->BlueShown()) << "and back past the green flag"; };
   six.moves.push_back({.kind = BotMove::Kind::Hold, .target = {"ShuiChuanLeave6/FuQiu2"},

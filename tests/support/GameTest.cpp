@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,10 @@ bool GameTest::LoadScene(const std::string& scene) {
   const bool loaded = E().Scenes().LoadSceneNow(scene);
   engine::Log::SetEnabled(true);
   return loaded;
+}
+
+void GameTest::Configure(engine::EngineOptions& o) {
+  if (frameRate_ != 60) o.clock = std::make_shared<engine::VirtualClock>(1.0 / frameRate_);
 }
 
 double GameTest::Now() { return E().Time().time; }
@@ -60,7 +66,7 @@ void GameTest::Drag(engine::Vector2 from, engine::Vector2 to, int frames, bool l
 void GameTest::Hold(engine::Vector2 at, double seconds, int finger) {
   engine::Input::InjectTouch(finger, engine::TouchPhase::Began, at);
   Step();
-  Step(static_cast<int>(seconds * 60));  // a finger down stays down until lifted
+  Step(FramesIn(seconds));  // a finger down stays down until lifted
   engine::Input::InjectTouch(finger, engine::TouchPhase::Ended, at);
   Step();
 }

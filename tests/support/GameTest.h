@@ -23,11 +23,17 @@ class GameTest : public engine::test::EngineTest {
   // Loads the scene at once and turns the log back on (the root object's release model mutes it).
   bool LoadScene(const std::string& scene);
 
-  // The virtual clock.
+  // The virtual clock steps 1/frameRate_ s a frame; a fixture sets another rate before SetUp (in
+  // its constructor) to play as a slow device would. A fixture overriding Configure calls this one.
+  int frameRate_ = 60;
+  void Configure(engine::EngineOptions& o) override;
+  // Whole frames in `seconds` at the fixture's frame rate.
+  int FramesIn(double seconds) const { return static_cast<int>(seconds * frameRate_); }
+
   double Now();
-  // Steps frames until `done` holds or `seconds` (at 60 frames a second) have passed; true when it held.
+  // Steps frames until `done` holds or `seconds` have passed; true when it held.
   template <class F> bool StepUntil(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+    for (int i = 0; i < FramesIn(seconds) && !done(); ++i) Step();
     return done();
   }
 

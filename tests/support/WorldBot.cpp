@@ -1,5 +1,6 @@
 #include "support/WorldBot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -23,6 +24,7 @@ namespace game::test {
 namespace fs = std::filesystem;
 
 void WorldBot::Configure(engine::EngineOptions& o) {
+  GameTest::Configure(o);
   const char* size = std::getenv("BOAT_E2E_SCREEN");
   int w = 0, h = 0;
   if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
@@ -102,6 +104,7 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
   auto at = [&] { return fixed ? first : Spot(move.target); };
   const float depth = move.depth > 0 ? move.depth : world.aimDepth;
   for (int attempt = 0; attempt < move.tries && !move.goal(); ++attempt) {
+    try_ = attempt;
     switch (move.kind) {
       case BotMove::Kind::Shoot: {
         if (world.toolReady && !StepUntil(world.toolReady, 5)) return false;
@@ -129,6 +132,7 @@ bool WorldBot::MakeMove(const BotWorld& world, const BotMove& move) {
     }
     StepUntil(move.goal, move.wait);
   }
+  try_ = 0;
   return move.goal();
 }
 
@@ -155,14 +159,12 @@ bool WorldBot::PlayStage(const BotWorld& world, const BotStage& stage) {
     ADD_FAILURE() << who << ": not ready within " << stage.readyWithin << " s";
     return false;
   }
-  if (stage.stillOnceReady && !stage.targets.empty()) {
-    const engine::Vector3 spot = Spot(stage.targets.front());
-    const engine::Vector2 armed = ScreenOf(spot);
-    Step(60);
-    EXPECT_LT((ScreenOf(spot) - armed).Magnitude(), 6.0f) << who << ": the picture still pans after the tool is armed";
+  if (stage.stillOnceReady && stage.settle && !stage.targets.empty()) {
+    SettleStill(who, Spot(stage.targets.front()), stage.pause);
+  } else {
+    if (stage.pause > 0) StepSeconds(stage.pause);
+    if (stage.settle) SettleCamera();
   }
-  if (stage.pause > 0) StepSeconds(stage.pause);
-  if (stage.settle) SettleCamera();
   if (stage.check) stage.check();
   std::vector<engine::Vector3> targets;
   for (const BotTarget& t : stage.targets) targets.push_back(Spot(t));
@@ -198,6 +200,24 @@ void WorldBot::Play(const BotWorld& world) {
   EXPECT_LT(Now() - t0_, world.limit) << "the world took too long to play";
   RecordProperty("game_seconds", std::to_string(Now() - t0_));
   for (const auto& line : log_->Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
+void WorldBot::SettleStill(const std::string& who, engine::Vector3 spot, double pause) {
+  const engine::Vector2 armed = ScreenOf(spot);
+  // The bot waits no longer than it would anyway (a stage's towers and timers run on).
+  float most = 0;
+  if (pause > 0) {
+    StepSeconds(pause);
+    most = (ScreenOf(spot) - armed).Magnitude();
+  }
+  SettleCamera();
+  most = std::max(most, (ScreenOf(spot) - armed).Magnitude());
+  const float pan = most * 720.0f / static_cast<float>(E().ScreenHeight());
+  std::printf("[pan] %s at %d fps: %.1f px\n", who.c_str(), frameRate_, pan);
+  std::string key = "pan_" + who;
+  std::replace(key.begin(), key.end(), ' ', '_');
+  RecordProperty(key, std::to_string(pan));
+  EXPECT_LT(pan, kStillPixels) << who << " at " << frameRate_ << " fps: the picture still pans after the tool is armed";
 }
 
 int WorldBot::RandomFingers(const std::string& scene, unsigned seed, int frames, float left, float right) {

@@ -91,9 +91,10 @@ struct BotStage {
   // Seconds stepped after `ready` before the picture, and whether the camera settles first.
   double pause = 0;
   bool settle = true;
-  // Once ready (the tool armed), the picture holds still for a second: the first target moves less
-  // than 6 px on screen, so it does not slide under the finger.
-  bool stillOnceReady = false;
+  // Once ready (the tool armed), the picture holds still: until the camera has settled for the bot's
+  // first touch, the first target moves less than kStillPixels on screen (at 720 p), so it does not
+  // slide under the finger. Checked where the stage has targets and settles.
+  bool stillOnceReady = true;
   // What must be on screen and in the finger's reach in the picture.
   std::vector<BotTarget> targets{};
   // Depth of the reach check; 0 takes the world's aim depth.
@@ -122,6 +123,8 @@ struct BotWorld {
 
 class WorldBot : public GameTest {
  protected:
+  static constexpr float kStillPixels = 6;
+
   // BOAT_E2E_SCREEN=WxH plays on another screen size (1024x768 for 4:3).
   void Configure(engine::EngineOptions& options) override;
   // Loads the world scene and finds its boat (through GameStartScript).
@@ -147,10 +150,20 @@ class WorldBot : public GameTest {
   // boat leaves x in (left, right), y in (3, 12). The number of re-entries.
   int RandomFingers(const std::string& scene, unsigned seed, int frames, float left, float right);
 
+  // What the bot does between a stage's arming and its first touch: steps `pause` seconds, then until
+  // the camera settles, and checks that the picture moved less than kStillPixels (at 720 p) at `spot`
+  // meanwhile; `who` names the stage in the report and the failure.
+  void SettleStill(const std::string& who, engine::Vector3 spot, double pause);
+
+  // The try of the move being made (0 for the first and between moves), so a target given by its
+  // object can change after a miss.
+  int Try() const { return try_; }
+
   Ship* ship_ = nullptr;
   double t0_ = 0;
 
  private:
+  int try_ = 0;
   std::vector<uint32_t> previous_{};
 };
 

@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from scenelib import (CAMERA_Y, SHIP_Y, WATER_TOP, call, camera, catcher, comp, game_start, mark, obj, poly,  # noqa: E402
-                      ref, shape, ship, sprite, stage_trigger, uid, water, world_scene, write_json)
+                      ref, shape, ship, sprite, stage_framing, stage_trigger, uid, water, world_scene, write_json)
 from scenelib import finale as finale_object  # noqa: E402
 import shuicheng_art  # noqa: E402
 from shuicheng_rig import robot_arm  # noqa: E402
@@ -272,7 +272,7 @@ def post(name, pos, h, w=0.7, color=STONE):
 def trigger(x, mark_id, event, gulls=False):
     """The stage's trigger, bound once, with a buoy on the water: it takes the boat over and brakes it
     at the mark; the camera leads. With `gulls`, a flock of gulls crosses the sky as the boat comes in."""
-    start = [call("framing", "SetOnLeave")] + ([call("gulls", "LaunchFlock")] if gulls else [])
+    start = stage_framing(mark_id) + ([call("gulls", "LaunchFlock")] if gulls else [])
     t = stage_trigger("Trigger", x, mark_id, start, event)
     t["children"] = [sprite("Buoy", (0, -1.1, 0), "roundedBox", (0.35, 0.9), "#F39C12", O_PIECE + 14, radius=0.12),
                      sprite("BuoyLight", (0, -0.55, 0), "circle", (0.2, 0.2), "#E74C3C", O_PIECE + 15)]

@@ -525,12 +525,12 @@ def stage10():
     p1["id"], p2["id"] = "l10P1Obj", "l10P2Obj"
     splash = splash_trigger("ShuiXiaPengZhuang", 12, 60, id="l10Splash")
     kids = [
-        stage_trigger("Trigger", -6, "mark10", [call("leave10", "OnSetCmaera")],
+        stage_trigger("Trigger", -6, "mark10", [call("leave10", "OnSetCmaera"), hold_framing("mark10")],
                       [call("leave10", "StartLeave")]),
         mark("Mark", 0, "mark10"),
         p1, p2, river, dog, splash,
     ]
-    return obj("AiJiLeave10", (m, 0, 0), [comp("AiJiLeave10", id="leave10", followPlayer=ref("follow"),
+    return obj("AiJiLeave10", (m, 0, 0), [comp("AiJiLeave10", id="leave10", followPlayer=ref("follow"), followPlayerHelp=ref(FRAMING),
                                                captainScript=ref(CAPTAIN), zhuanTiePaoScript=ref(TOOL),
                                                ship=ref("shipObj"),
                                                TagChanges=[ref("l10P1Obj"), ref("l10P2Obj"), ref("heShen2Obj"), ref("gouShenObj")],

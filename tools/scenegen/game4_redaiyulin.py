@@ -18,7 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from scenelib import (BODY, COLLIDER_TAG, FOLLOW, FRAMING, FREEZE, O_BANK, O_FAR, O_MID, O_PIECE,  # noqa: E402
                       O_SKY, SHIP_Y, WATER_TOP, call, camera, catcher, comp, finale_refs, finger_hint,
-                      manager, mark, mounted_tool, obj, once_trigger, poly, ref, river_bed, shape, sprite, stage_refs,
+                      hold_framing, manager, mark, mounted_tool, obj, once_trigger, poly, ref, river_bed, shape, sprite,
+                      stage_framing, stage_refs,
                       stage_trigger, tag_changes, water, world_scene, write_json)
 from scenelib import chest as chest_instance  # noqa: E402
 from scenelib import ship as boat_instance  # noqa: E402
@@ -347,7 +348,7 @@ def stage_fields(stage_id):
 
 
 def take_over(n):
-    return [stage_trigger("Trigger", -6, f"mark{n}", [call(FRAMING, "SetOnLeave")], [call(f"leave{n}", "StartLeave")]),
+    return [stage_trigger("Trigger", -6, f"mark{n}", stage_framing(f"mark{n}"), [call(f"leave{n}", "StartLeave")]),
             mark("Mark", 0, f"mark{n}")]
 
 
@@ -516,7 +517,7 @@ def stage8():
     statue, starts = crow_statue("FangYuShiZhu", (12.6, 10.46), "l8Crow", BOAT_AT, scale=1.25, id="l8CrowObj")
     kids = [
         once_trigger("FramingTrigger", WIDE_TRIGGER - MARK[8], [call("leave8", "OnSetCmaera")]),
-        stage_trigger("Trigger", -6, "mark8", [], [call("leave8", "StartLeave")]),
+        stage_trigger("Trigger", -6, "mark8", [hold_framing("mark8")], [call("leave8", "StartLeave")]),
         mark("Mark", 0, "mark8"),
         stone_bridge("Arch", [(4.0, 9.6), (15.4, 22.0)], 10.46, piers=(5.0, 20.6)),
         bough("ShuZhi", 4.0, 21.0, 15.6, "l8Bough"),

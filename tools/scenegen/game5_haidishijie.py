@@ -215,7 +215,7 @@ def stone(name, pos, body_id, r=0.55, mass=STONE_MASS, frozen=False, tag=None):
 def stage_frame(n, start_event=None):
     """The trigger and the mark of stage n, relative to its stage object."""
     return [
-        stage_trigger("Trigger", -6, f"mark{n}", start_event or [call(FRAMING, "SetOnLeave")],
+        stage_trigger("Trigger", -6, f"mark{n}", start_event or stage_framing(f"mark{n}"),
                       [call(LEAVE[n], "StartLeave")]),
         mark("Mark", 0, f"mark{n}"),
     ]

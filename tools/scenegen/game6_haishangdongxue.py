@@ -332,7 +332,7 @@ def stage_frame(n, m, start_calls, id):
     """The trigger that takes the boat over (framing set well before, so the camera has arrived)."""
     return [
         ignore_raycast(once_trigger("Framing", -16, [call(FRAMING, "SetOnLeave")])),
-        ignore_raycast(stage_trigger("Trigger", -6, f"mark{n}", [], [call(id, "StartLeave")])),
+        ignore_raycast(stage_trigger("Trigger", -6, f"mark{n}", stage_framing(f"mark{n}"), [call(id, "StartLeave")])),
         mark("Mark", 0, f"mark{n}"),
     ]
 
@@ -424,6 +424,8 @@ def stage5():
         prism_piece("l5", (prism_at[0], prism_at[1], 0), (0, SHIP_Y)),
         wall,
         obj("ChuXianPos", (out_x, SHIP_Y, 0), id="l5ChuXian"),
+        # The boat comes out beyond the wall: the camera lets go of the mark and follows it there.
+        ignore_raycast(once_trigger("Reappear", out_x, [call(FRAMING, "EndHold")])),
         # The stage ends only once the boat, handed back by the prism after it reappeared, sails on.
         ignore_raycast(once_trigger("EndTrigger", out_x + 3.5, [call("leave5", "EndLeave")])),
     ]

@@ -307,6 +307,13 @@ def stage_framing(mark_id):
     return [call(FRAMING, "SetOnLeaveAt", arg=ref(mark_id))]
 
 
+def hold_framing(mark_id):
+    """hold_framing(mark_id) -> a call that holds the camera's x on the mark `mark_id` with whatever
+    framing the stage writes itself (FollowPlayer.HoldAt): put it after the stage's own framing call
+    in its trigger's start event. The stage's hand-back lets go of it."""
+    return call(FOLLOW, "HoldAt", arg=ref(mark_id))
+
+
 def once_trigger(name, x, event, tag="Ship", y=8, size=(1, 6)):
     """once_trigger(name, x, event, tag="Ship") -> object: a one-shot trigger (TriggerDoSomeThing) that
     raises `event` (a list of call(...)) when an object tagged `tag` (a COLLIDER_TAG name) enters,

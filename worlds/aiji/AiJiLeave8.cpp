@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/camera/FollowPlayerHelp.h"
 #include "gameplay/ship/DaPaoShipScript.h"
 #include "core/SoundVariant.h"
 #include "gameplay/steering/TriggerEnterTargetPos.h"
@@ -80,6 +81,9 @@ void AiJiLeave8::EnterWind() {
 void AiJiLeave8::OnSailTapped() {
   ShouFan();
   HideHint();
+  // The wind held the boat far short of its mark; from here it is worked there and the cannon armed
+  // on arrival, so the stage is framed on the mark now and has settled by then.
+  if (FollowPlayerHelp* framing = followPlayerHelp.Get()) framing->SetOnLeaveAt(targetPos.Get());
 }
 
 void AiJiLeave8::ShouFan() {

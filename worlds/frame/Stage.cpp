@@ -51,6 +51,10 @@ bool Stage::End() {
   if (timing.cheerAtEnd) Cheer();
   const bool together = timing.cameraAfter == timing.handBackAfter;
   auto handBack = [this] {
+    // A stage that leaves the camera to its world still lets go of the hold on its mark, so the
+    // sail on or the finale is followed.
+    if (timing.cameraAfter < 0)
+      if (FollowPlayerHelp* f = followPlayerHelp.Get()) f->EndHold();
     if (finale) finale();
     else HandBack();
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,9 @@ class FollowPlayerTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Build();
+  }
+  void Build() {
     boat_ = GameObject::Create("Boat")->GetTransform();
     follow_ = GameObject::Create("Main Camera")->AddComponent<FollowPlayer>();
     follow_->player = boat_;
@@ -161,6 +165,51 @@ TEST_F(FollowPlayerTest, AStageFramingHeldOnItsMarkIgnoresTheBoatsDrift) {
   EXPECT_NEAR(Cam().x, 22, 0.1f) << "sailing, it follows the boat again";
   help->SetOnLeaveAt(nullptr);
   EXPECT_FALSE(follow_->IsHeld()) << "no mark, no hold";
+}
+
+// A slow device must see the same glide: held on the mark, the camera reaches the stage framing in
+// the same game time at 60, 40 and 30 frames a second, before the boat (here 0.9 s after the trigger)
+// is braked at the mark and the tool armed, and then it stays.
+TEST_F(FollowPlayerTest, AHeldStageFramingSettlesInTheSameGameTimeAtAnyFrameRate) {
+  const Vector3 framing{5, 0, -4};
+  Vector3 halfway[3];
+  const int rates[] = {60, 40, 30};
+  for (int r = 0; r < 3; ++r) {
+    engine::EngineOptions o;
+    o.clock = std::make_shared<engine::VirtualClock>(1.0 / rates[r]);
+    Restart(o);
+    Build();
+    follow_->speed = 2;
+    follow_->MaxCameraX = 100;
+    follow_->AddPos_Speed = 0.1f;  // the sliding copy steps per frame; the hold does not wait for it
+    auto* help = GameObject::Create("Framing")->AddComponent<FollowPlayerHelp>();
+    help->followPlayer = follow_;
+    help->onleave = framing;
+    engine::Transform* mark = GameObject::Create("Mark")->GetTransform();
+    mark->SetPosition({20, 0, 0});
+    // Sailing in at 7 a second behind a lagging camera; the trigger 6 before the mark.
+    float x = 0;
+    while (x < 14) {
+      x += 7 * static_cast<float>(E().Time().deltaTime > 0 ? E().Time().deltaTime : 1.0 / rates[r]);
+      boat_->SetPosition({x, 1, 0});
+      Step();
+    }
+    help->SetOnLeaveAt(mark);
+    const double t0 = E().Time().time;
+    const Vector3 goal{20 + framing.x, 2, -14 + framing.z};
+    while (E().Time().time - t0 < 2) {
+      const double t = E().Time().time - t0;
+      boat_->SetPosition({std::min(20.4f, x + 7 * static_cast<float>(t) * (1 - static_cast<float>(t) / 2)), 1, 0});
+      Step();
+      if (halfway[r].z == 0 && E().Time().time - t0 >= 0.5 - 1e-6) halfway[r] = Cam();
+      if (E().Time().time - t0 >= 0.9 - 1e-6) {
+        EXPECT_LT((Cam() - goal).Magnitude(), 0.1f) << rates[r] << " fps, " << t << " s after the trigger";
+      }
+    }
+    EXPECT_LT((Cam() - goal).Magnitude(), 0.01f) << rates[r] << " fps";
+  }
+  EXPECT_LT((halfway[1] - halfway[0]).Magnitude(), 0.15f) << "40 fps glides as 60 fps does";
+  EXPECT_LT((halfway[2] - halfway[0]).Magnitude(), 0.15f) << "30 fps glides as 60 fps does";
 }
 
 TEST_F(FollowPlayerTest, ChangeCameraYMovesTheRangeOverTimeAndLandsExactly) {
