@@ -49,10 +49,8 @@ void AppUIButton::Later(float seconds, void (AppUIButton::*fn)()) {
     engine::Log::Error("AppUIButton: no MgrTool; the button stays inert");
     return;
   }
-  engine::Ref<AppUIButton> self(this);
-  tool->DelayCall(seconds, [self, fn] {
-    if (AppUIButton* b = self.Get()) (b->*fn)();
-  });
+  // On the manager: a scene change's reset drops it, hiding the button does not.
+  tool->After(seconds, this, [this, fn] { (this->*fn)(); });
 }
 
 void AppUIButton::OnClick() {

@@ -79,9 +79,7 @@ void MgrLevel::Cleanup() {
 
 void MgrLevel::OnSceneLoaded(engine::Scene* scene) {
   Trace("loaded " + (scene ? scene->Name() : std::string()));
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.3f, [self = engine::Ref<MgrLevel>(this)] {
-    if (self) self->isLoading = false;
-  }, false);
+  if (MgrTool* tool = App::GetMgrTool()) tool->After(0.3f, this, [this] { isLoading = false; });
   ClearArchiveDownloadCache();
   engine::Engine::Current().Resources().UnloadUnusedAssets();
   EnableGesturesAfterLoad();

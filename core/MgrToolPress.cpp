@@ -170,10 +170,7 @@ void MgrTool::BlockUiInput(float seconds) {
   }
   // Per camera rather than the toolkit's global switch: when a scene change drops this restore,
   // the next scene's cameras still come with input on.
-  Ref<MgrTool> self(this);
-  DelayCall(seconds, [self] {
-    if (self) self->RestoreUiInput();
-  }, true);
+  After(seconds, [this] { RestoreUiInput(); }, true);
 }
 
 void MgrTool::RestoreUiInput() {

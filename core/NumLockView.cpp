@@ -122,13 +122,8 @@ void NumLockView::Pass(GameObject* button) {
   if (GameObject* target = _QuePos.Get())
     engine::Tweens::LocalMove(button->GetTransform(), target->GetTransform()->LocalPosition(), 0.3f).SetUpdate(true);
   else engine::Log::Error("NumLockView: _QuePos is not set");
-  Ref<NumLockView> self(this);
-  DelayCall([self] {
-    if (NumLockView* v = self.Get()) v->FinishSuccess();
-  }, 0.5f);
-  DelayCall([self] {
-    if (NumLockView* v = self.Get()) engine::Destroy(v->GetGameObject());
-  }, 0.6f);
+  DelayCall([this] { FinishSuccess(); }, 0.5f);
+  DelayCall([this] { engine::Destroy(GetGameObject()); }, 0.6f);
 }
 
 void NumLockView::FinishSuccess() {
@@ -142,14 +137,7 @@ void NumLockView::OnClosePress(GameObject*, bool pressed) {
   state_ = State::Cancelling;
   if (MgrTool* tool = App::GetMgrTool()) tool->ButtonPulse(_Close.Get(), 0, true);
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("button_press", 1, 1, true);
-  if (MgrTool* tool = App::GetMgrTool()) {
-    Ref<NumLockView> self(this);
-    tool->DelayCall(0.4f, [self] {
-      if (NumLockView* v = self.Get()) v->FinishCancel();
-    }, true);
-  } else {
-    FinishCancel();
-  }
+  DelayCall([this] { FinishCancel(); }, 0.4f);
   Bind(false);
 }
 
@@ -174,18 +162,10 @@ void NumLockView::PunchScale(GameObject* go, bool ignoreTimeScale, float duratio
   if (restScale_ == engine::Vector3::Zero()) restScale_ = t->LocalScale();
   const engine::Vector3 rest = restScale_;
   engine::Tweens::Scale(t, rest * factor, duration).SetUpdate(ignoreTimeScale);
-  Ref<GameObject> target(go);
-  DelayCall([target, rest, duration, ignoreTimeScale] {
-    if (GameObject* g = target.Get()) engine::Tweens::Scale(g->GetTransform(), rest, duration).SetUpdate(ignoreTimeScale);
-  }, 0.1f);
+  After(0.1f, go, [t, rest, duration, ignoreTimeScale] { engine::Tweens::Scale(t, rest, duration).SetUpdate(ignoreTimeScale); }, true);
 }
 
-void NumLockView::DelayCall(std::function<void()> action, float seconds) { StartRoutine(DelayRoutine(std::move(action), seconds)); }
-
-engine::Routine NumLockView::DelayRoutine(std::function<void()> action, float seconds) {
-  co_await engine::WaitForSecondsRealtime(seconds);
-  if (action) action();
-}
+void NumLockView::DelayCall(std::function<void()> action, float seconds) { After(seconds, std::move(action), true); }
 
 ENGINE_REGISTER_COMPONENT(NumLockView)
 

@@ -68,7 +68,6 @@ class NumLockView : public ViewBase {
   void Pass(engine::GameObject* button);
   void FinishSuccess();
   void FinishCancel();
-  engine::Routine DelayRoutine(std::function<void()> action, float seconds);
 
   std::function<void()> onSuccess_;
   std::function<void()> onCancel_;

@@ -62,12 +62,7 @@ void StartTitleManage::Start() {
 }
 
 void StartTitleManage::ShowLater(engine::GameObject* go, float seconds) {
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) return;
-  engine::Ref<engine::GameObject> target(go);
-  tool->DelayCall(seconds, [target] {
-    if (engine::GameObject* g = target.Get()) g->SetActive(true);
-  }, false);
+  After(seconds, go, [go] { go->SetActive(true); });
 }
 
 void StartTitleManage::OnStartClick() {

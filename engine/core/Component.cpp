@@ -60,6 +60,14 @@ void Component::After(float seconds, std::function<void()> step, bool realtime) 
   StartRoutine(AfterRoutine(seconds, realtime, std::move(step)));
 }
 
+void Component::After(float seconds, const Object* subject, std::function<void()> step, bool realtime) {
+  if (!subject || !step) return;
+  Ref<const Object> alive(subject);
+  StartRoutine(AfterRoutine(seconds, realtime, [alive, step = std::move(step)] {
+    if (alive) step();
+  }));
+}
+
 void Component::StopRoutine(RoutineHandle h) { Engine::Current().Routines().Stop(h); }
 void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
 

@@ -71,6 +71,11 @@ class Component : public Object {
   // component: it is dropped when the component's object is deactivated or destroyed first, so at a
   // scene change too, and `step` may safely capture `this`. Never runs inside the call.
   void After(float seconds, std::function<void()> step, bool realtime = false);
+  // The same step for `subject`, run by this component (a manager that stays active) and only if
+  // `subject` still exists then: for steps that must happen even when the subject's object is
+  // deactivated meanwhile (a trigger that switches itself off, a guard flag of a panel that may be
+  // hidden). A missing subject schedules nothing.
+  void After(float seconds, const Object* subject, std::function<void()> step, bool realtime = false);
 
   // Named timed calls of methods registered for the class (separate from routines).
   void Invoke(std::string_view method, double delay);

@@ -44,10 +44,8 @@ void ParentButton::ClearBusyLater(float seconds) {
     busy_ = false;
     return;
   }
-  engine::Ref<ParentButton> self(this);
-  tool->DelayCall(seconds, [self] {
-    if (ParentButton* b = self.Get()) b->busy_ = false;
-  });
+  // On the manager: the button is free again even if it is hidden meanwhile.
+  tool->After(seconds, this, [this] { busy_ = false; });
 }
 
 void ParentButton::OnClick() {

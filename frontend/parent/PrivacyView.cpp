@@ -43,17 +43,13 @@ void PrivacyView::Start() {
   App* app = App::Instance();
   MgrTool* tool = App::GetMgrTool();
   if (app && app->_ExportType == ExportType::HuaWeiFree && tool) {
-    engine::Ref<PrivacyView> self(this);
     if (!parent::IsChineseSpeaking()) {
-      tool->DelayCall(2, [self] {
-        if (!self) return;
+      After(2, [] {
         engine::Log::Info("其他语言");
         StartHuaweiServices();
       });
     } else {
-      tool->DelayCall(3, [self] {
-        if (PrivacyView* v = self.Get()) v->ShowIfNeeded();
-      });
+      After(3, [this] { ShowIfNeeded(); });
     }
   }
   if (tool) tool->GuardColliders(GetGameObject());
@@ -100,17 +96,13 @@ void PrivacyView::OnAgree(engine::GameObject*) {
   SetConsent(true);
   MgrTool* tool = App::GetMgrTool();
   if (tool) tool->ButtonBounce(_Agree.Get(), 0, true);
-  engine::Ref<PrivacyView> self(this);
-  auto finish = [self] {
-    if (PrivacyView* v = self.Get()) {
-      engine::Time::SetTimeScale(1);
-      v->clockStopped_ = false;
-      StartHuaweiServices();
-      engine::Destroy(v->GetGameObject());
-    }
-  };
-  if (tool) tool->DelayCall(1, finish, true);
-  else finish();
+  // Real time: the clock stands while the panel is up.
+  After(1, [this] {
+    engine::Time::SetTimeScale(1);
+    clockStopped_ = false;
+    StartHuaweiServices();
+    engine::Destroy(GetGameObject());
+  }, true);
 }
 
 void PrivacyView::OnRefuse(engine::GameObject*) {

@@ -31,10 +31,8 @@ void PanelClick(T* self, bool& armed, engine::GameObject* center, const std::str
   if (tool) tool->ButtonBounce(center, 0, false);
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("button_press", 1, 1, false);
   if (tool) {
-    engine::Ref<T> ref(self);
-    tool->DelayCall(0.5f, [ref] {
-      if (T* t = ref.Get()) t->Rearm();
-    });
+    // On the manager: the button re-arms even if its panel is hidden meanwhile.
+    tool->After(0.5f, self, [self] { self->Rearm(); });
   } else {
     armed = true;
   }

@@ -193,10 +193,7 @@ void AdButton::Update() {
       tween->animationCurve = _DownAni;
       tween->PlayReverse();
     }
-    engine::Ref<AdButton> self(this);
-    StartRoutine(MgrTool::DelayCallRoutine(0.3f, [self] {
-      if (AdButton* me = self.Get()) me->ShowAgain();
-    }, true));
+    After(0.3f, [this] { ShowAgain(); }, true);
   } else {
     elapsed -= rotationInterval - (now - shownAt);
   }

@@ -157,10 +157,7 @@ void AdView::OnCloseClick() {
   if (c) engine::UIEventListener::Get(c)->onClick.Clear();
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("button_press", 1, 1, false);
   if (MgrTool* tool = App::GetMgrTool()) tool->ButtonPulse(c, 0, false);
-  engine::Ref<AdView> self(this);
-  StartRoutine(MgrTool::DelayCallRoutine(0.5f, [self] {
-    if (AdView* v = self.Get()) v->Close();
-  }, true));
+  After(0.5f, [this] { Close(); }, true);
 }
 
 void AdView::Close() {

@@ -81,10 +81,8 @@ void Rate::OnOkClick(engine::GameObject*) {
   if (!armed_) return;
   armed_ = false;
   if (tool) {
-    engine::Ref<Rate> self(this);
-    tool->DelayCall(0.5f, [self] {
-      if (Rate* r = self.Get()) r->armed_ = true;
-    });
+    // On the manager: the button re-arms even if the panel is hidden meanwhile.
+    tool->After(0.5f, this, [this] { armed_ = true; });
   } else {
     armed_ = true;
   }
@@ -127,10 +125,7 @@ void CenterRate::Start() {
     for (auto& t : texts)
       if (engine::GameObject* go = t.Get()) go->SetActive(true);
     if (MgrTool* tool = App::GetMgrTool()) {
-      engine::Ref<CenterRate> self(this);
-      tool->DelayCall(1, [self] {
-        if (CenterRate* r = self.Get()) r->BindButtons();
-      });
+      tool->After(1, this, [this] { BindButtons(); });
     } else {
       BindButtons();
     }

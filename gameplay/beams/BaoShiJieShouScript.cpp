@@ -64,8 +64,6 @@ void BaoShiJieShouScript::OnBeamLeave() {
 
 void BaoShiJieShouScript::SetActive(BeamTargetState s) {
   if (s == m_active) return;
-  engine::Ref<BaoShiJieShouScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
   engine::SkeletonAnimation* anim = skeletonAnimation.Get();
   if (s == BeamTargetState::Active) {
     if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("gem_bright2", 0.5f, 1, false);
@@ -75,16 +73,16 @@ void BaoShiJieShouScript::SetActive(BeamTargetState s) {
     }
     Show(MaskPlane, true);
     if (anim) anim->SetAnimation(0, "baoshi_kaishi", false);
-    if (tool) tool->DelayCall(0.3f, [self] {
-        if (self && self->m_active == BeamTargetState::Active)
-          if (engine::SkeletonAnimation* a = self->skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_chixu", false);
-      });
+    After(0.3f, [this] {
+      if (m_active == BeamTargetState::Active)
+        if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_chixu", false);
+    });
   } else {
     if (anim) anim->SetAnimation(0, "baoshi_xiaoshi", false);
-    if (tool) tool->DelayCall(0.6f, [self] {
-        if (self && self->m_active == BeamTargetState::Idle)
-          if (engine::SkeletonAnimation* a = self->skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_idle", false);
-      });
+    After(0.6f, [this] {
+      if (m_active == BeamTargetState::Idle)
+        if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_idle", false);
+    });
   }
   m_active = s;
 }
@@ -104,8 +102,7 @@ void BaoShiJieShouScript::FixedUpdate() {
     shattering_ = true;
     Play("gem_brick" + std::to_string(engine::Random::Range(1, 2)));
     if (engine::PolygonCollider2D* c = polygonCollider2D.Get()) c->SetEnabled(false);
-    engine::Ref<BaoShiJieShouScript> self(this);
-    if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.2f, [self] { if (self) self->Shatter(); });
+    After(0.2f, [this] { Shatter(); });
   }
 }
 
@@ -117,8 +114,7 @@ void BaoShiJieShouScript::Shatter() {
   }
   Show(HuiSeiLieWenDiaoLuo, true);
   if (engine::Transform* p = parent.Get()) GetTransform()->SetParent(p, true);
-  engine::Ref<BaoShiJieShouScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.5f, [self] { if (self) self->Break(); });
+  After(0.5f, [this] { Break(); });
 }
 
 void BaoShiJieShouScript::Break() {

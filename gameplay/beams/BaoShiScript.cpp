@@ -4,7 +4,6 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -147,8 +146,6 @@ void BaoShiScript::SetHitObj(engine::GameObject* obj) {
 
 void BaoShiScript::SetActive(BeamTargetState s) {
   if (s == m_active) return;
-  engine::Ref<BaoShiScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
   engine::SkeletonAnimation* anim = skeletonAnimation.Get();
   const bool gem = baoShiType == GemKind::BaoShi;
   if (s == BeamTargetState::Active) {
@@ -156,18 +153,18 @@ void BaoShiScript::SetActive(BeamTargetState s) {
     if (gem) {
       if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("gem_bright1", 0.5f, 1, false);
       if (anim) anim->SetAnimation(0, "baoshi_kaishi", false);
-      if (tool) tool->DelayCall(0.3f, [self] {
-          if (self && self->m_active == BeamTargetState::Active)
-            if (engine::SkeletonAnimation* a = self->skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_chixu", true);
-        });
+      After(0.3f, [this] {
+        if (m_active == BeamTargetState::Active)
+          if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_chixu", true);
+      });
     }
   } else {
     if (gem) {
       if (anim) anim->SetAnimation(0, "baoshi_xiaoshi", false);
-      if (tool) tool->DelayCall(0.6f, [self] {
-          if (self && self->m_active == BeamTargetState::Idle)
-            if (engine::SkeletonAnimation* a = self->skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_idle", false);
-        });
+      After(0.6f, [this] {
+        if (m_active == BeamTargetState::Idle)
+          if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "baoshi_idle", false);
+      });
     }
     ShowLine(false);
   }

@@ -75,8 +75,6 @@ void SanLengJingJieShouScript::Update() {
 
 void SanLengJingJieShouScript::SetActive(PrismState s) {
   if (s == m_active || m_active == PrismState::Full) return;
-  engine::Ref<SanLengJingJieShouScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
   switch (s) {
     case PrismState::Active:
       Audio("prism_beam");
@@ -87,11 +85,11 @@ void SanLengJingJieShouScript::SetActive(PrismState s) {
       StopClip("prism_beam");
       Anim(skeletonAnimation, "xiaoshi", true);
       Anim(skeletonAnimation_Light, "xiaoshi", false);
-      if (tool) tool->DelayCall(0.2f, [self] {
-          if (!self || self->m_active != PrismState::Idle) return;
-          Anim(self->skeletonAnimation, "idle", false);
-          Anim(self->skeletonAnimation_Light, "idle", false);
-        });
+      After(0.2f, [this] {
+        if (m_active != PrismState::Idle) return;
+        Anim(skeletonAnimation, "idle", false);
+        Anim(skeletonAnimation_Light, "idle", false);
+      });
       break;
     case PrismState::Full:
       m_active = s;  // stored first: disarming the gun below calls OnBeamLeave, which Full ignores
@@ -104,27 +102,19 @@ void SanLengJingJieShouScript::SetActive(PrismState s) {
 // ---------------------------------------------------------------- the teleport
 
 void SanLengJingJieShouScript::StartTeleport() {
-  engine::Ref<SanLengJingJieShouScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
   StopClip("prism_beam");
   if (JiGuangPaoScript* gun = jiGuangPaoScript.Get()) gun->RemoveFingerHandlers();
-  if (!tool) {
-    engine::Log::Warningf("SanLengJingJieShouScript \"{}\": no MgrTool; the teleport cannot run", Name());
-    return;
-  }
-  tool->DelayCall(0, [self] { if (self) Anim(self->skeletonAnimation, "idle", false); });
-  tool->DelayCall(0.2f, [self] {
-    if (!self) return;
+  After(0, [this] { Anim(skeletonAnimation, "idle", false); });
+  After(0.2f, [this] {
     Audio("twinkle_mirror");
-    Anim(self->skeletonAnimation_Light, "idle", false);
+    Anim(skeletonAnimation_Light, "idle", false);
   });
-  tool->DelayCall(0.4f, [self] {
-    if (!self) return;
-    if (CaptainScript* c = self->captainScript.Get()) c->ShoutAngry();
+  After(0.4f, [this] {
+    if (CaptainScript* c = captainScript.Get()) c->ShoutAngry();
     Audio("reflex_big_beam");
-    Anim(self->skeletonAnimation_BaoShiFaShe, "animation", false);
+    Anim(skeletonAnimation_BaoShiFaShe, "animation", false);
   });
-  tool->DelayCall(1.0f, [self] { if (self) self->DissolveShip(); });
+  After(1.0f, [this] { DissolveShip(); });
 }
 
 void SanLengJingJieShouScript::DissolveShip() {
@@ -159,12 +149,10 @@ void SanLengJingJieShouScript::DissolveShip() {
                      [self](float v) { if (self) { self->dissolve = v; self->SetShipFloat("_Destroyer_Value_1", v); } }, 1, 5, this)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self] { if (self) self->Reappear(); });
-  MgrTool* tool = App::GetMgrTool();
-  tool->DelayCall(4.9f, [] { Audio("whoosh_flash"); });
-  tool->DelayCall(0.5f, [self] {
-    if (!self) return;
+  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(4.9f, [] { Audio("whoosh_flash"); });
+  After(0.5f, [this, self] {
     engine::Tweens::To([self] { return self ? self->spriteFade : 0.0f; },
-                       [self](float v) { if (self) { self->spriteFade = v; self->SetShipFloat("_SpriteFade", v); } }, 0, 4, self.Get())
+                       [self](float v) { if (self) { self->spriteFade = v; self->SetShipFloat("_SpriteFade", v); } }, 0, 4, this)
         .SetEase(engine::Ease::Linear);
   });
 }
@@ -175,19 +163,17 @@ void SanLengJingJieShouScript::Reappear() {
   if (!boat) return;
   if (engine::GameObject* at = ChuXianPos.Get()) boat->GetTransform()->SetPosition(at->GetTransform()->Position());
   boat->OpenPortal();
-  App::GetMgrTool()->DelayCall(0.5f, [self] {
-    if (!self) return;
+  After(0.5f, [this, self] {
     Audio("player_transmit_appear");
     engine::Tweens::To([self] { return self ? self->dissolve : 0.0f; },
                        [self](float v) { if (self) { self->dissolve = v; self->SetShipFloat("_Destroyer_Value_1", v); } }, 0, 5,
-                       self.Get())
+                       this)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] { if (self) self->Arrived(); });
-    App::GetMgrTool()->DelayCall(0.5f, [self] {
-      if (!self) return;
+    After(0.5f, [this, self] {
       engine::Tweens::To([self] { return self ? self->spriteFade : 0.0f; },
                          [self](float v) { if (self) { self->spriteFade = v; self->SetShipFloat("_SpriteFade", v); } }, 1, 4,
-                         self.Get())
+                         this)
           .SetEase(engine::Ease::Linear);
     });
   });

@@ -4,7 +4,6 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "core/SceneObjectPool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
@@ -91,11 +90,9 @@ bool AimedCannon::ScreenToAimPoint(engine::Vector2 screen, engine::Vector3& out)
 
 void AimedCannon::SetGunState(GunState s) {
   if (s == m_GunState) return;
-  engine::Ref<AimedCannon> self(this);
-  MgrTool* tool = App::GetMgrTool();
   switch (s) {
     case GunState::None:
-      if (tool) tool->DelayCall(0.1f, [self] { if (self) self->FadeOutAimDots(); });
+      After(0.1f, [this] { FadeOutAimDots(); });
       break;
     case GunState::Idel:
       if (engine::SkeletonAnimation* anim = gunAnim.Get()) anim->SetAnimation(0, IdleAnimation(), true);
@@ -105,7 +102,7 @@ void AimedCannon::SetGunState(GunState s) {
       break;
     case GunState::Fire:
       if (engine::SkeletonAnimation* anim = gunAnim.Get()) anim->SetAnimation(0, "fashe", false);
-      if (tool) tool->DelayCall(kLaunchDelay, [self] { if (self) self->Launch(); });
+      After(kLaunchDelay, [this] { Launch(); });
       break;
   }
   m_GunState = s;
@@ -197,11 +194,8 @@ void AimedCannon::Launch() {
       SceneObjectPool::Instance().Despawn(shellObject);
     }
   }
-  engine::Ref<AimedCannon> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) {
-    tool->DelayCall(0.5f, [self] { if (self) self->FadeOutAimDots(); });
-    tool->DelayCall(1, [self] { if (self) self->ReturnToIdel(); });
-  }
+  After(0.5f, [this] { FadeOutAimDots(); });
+  After(1, [this] { ReturnToIdel(); });
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "gameplay/cannons/PaoScriptTool.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -85,8 +84,7 @@ void PaoScriptTool::AimAtScreenPoint(engine::Vector2 screen) {
 }
 
 void PaoScriptTool::Launch() {
-  engine::Ref<PaoScriptTool> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(1, [self] { if (self) self->ReturnToIdel(); });
+  After(1, [this] { ReturnToIdel(); });
   engine::GameObject* templ = PaoDan.Get();
   if (!templ) {
     engine::Log::Warningf("PaoScriptTool \"{}\": PaoDan is not set; nothing to fire", Name());

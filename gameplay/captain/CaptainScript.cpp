@@ -7,7 +7,6 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -110,21 +109,13 @@ void CaptainScript::SetCaptainState(CaptainState n) {
       Play("jiaofengnu", false);
       // The shout comes even if the state has changed by then.
       std::string clip = Variant("player_hit_shout", engine::Random::Range(1, 4));
-      engine::Ref<CaptainScript> self(this);
-      if (MgrTool* tool = App::GetMgrTool())
-        tool->DelayCall(0.2f, [self, clip] {
-          if (self) self->Voice(clip);
-        });
+      After(0.2f, [this, clip] { Voice(clip); });
       ReturnAfter(2, n);
       break;
     }
     case CS::XuanYun: {
       Play("xuanyun", true);
-      engine::Ref<CaptainScript> self(this);
-      if (MgrTool* tool = App::GetMgrTool())
-        tool->DelayCall(0.2f, [self] {
-          if (self) self->Voice("player_dizziness");
-        });
+      After(0.2f, [this] { Voice("player_dizziness"); });
       // Lasts until RecoverFromDizzy.
       break;
     }
@@ -140,15 +131,15 @@ void CaptainScript::SetCaptainState(CaptainState n) {
     case CS::BieQi:
       Play("bieqi_kaishi", false);
       Voice("player_hold_breath");
-      After(0.96f, &CaptainScript::PlayHoldBreathLoop);
+      After(0.96f, [this] { PlayHoldBreathLoop(); });
       break;
     case CS::BieQiEnd:
       Play("bieqi_jieshu", false);
-      After(1, &CaptainScript::FinishHoldBreath);
+      After(1, [this] { FinishHoldBreath(); });
       break;
     case CS::Zhuang:
       Play("zhuang", false);
-      After(0.9f, &CaptainScript::FinishBump);
+      After(0.9f, [this] { FinishBump(); });
       break;
   }
   time_zhayan = 0;
@@ -192,27 +183,9 @@ void CaptainScript::RecoverFromDizzy() {
 // ---------------------------------------------------------------- timed steps
 
 void CaptainScript::ReturnAfter(float seconds, CaptainState state) {
-  engine::Ref<CaptainScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) {
-    engine::Log::Error("CaptainScript: no tool manager; the emote will not return");
-    return;
-  }
   // A return that finds another state already set does nothing.
-  tool->DelayCall(seconds, [self, state] {
-    if (self && self->captain_State == state) self->ReturnToDriverPose();
-  });
-}
-
-void CaptainScript::After(float seconds, void (CaptainScript::*step)()) {
-  engine::Ref<CaptainScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) {
-    engine::Log::Error("CaptainScript: no tool manager; the timed step is dropped");
-    return;
-  }
-  tool->DelayCall(seconds, [self, step] {
-    if (CaptainScript* c = self.Get()) (c->*step)();
+  After(seconds, [this, state] {
+    if (captain_State == state) ReturnToDriverPose();
   });
 }
 

@@ -101,7 +101,6 @@ class CaptainScript : public engine::Behaviour {
   void Voice(const std::string& clip);
   // After `seconds` of game time, back to the driver pose if the captain is still in `state`.
   void ReturnAfter(float seconds, CaptainState state);
-  void After(float seconds, void (CaptainScript::*step)());
   void PlayHoldBreathLoop();
   void FinishHoldBreath();
   void FinishBump();

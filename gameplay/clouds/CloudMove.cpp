@@ -1,7 +1,6 @@
 #include "gameplay/clouds/CloudMove.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -104,14 +103,7 @@ void CloudSmartMove::FixedUpdate() {
   if (engine::Random::Value() > 0.7f) {
     hidden = true;
     if (renderer_) renderer_->SetEnabled(false);
-    engine::Ref<CloudSmartMove> self(this);
-    if (MgrTool* tool = App::GetMgrTool()) {
-      tool->DelayCall(3, [self, side] {
-        if (self) self->ShowAgain(side);
-      });
-    } else {
-      ShowAgain(side);  // no timer to wait on: never leave the cloud hidden for good
-    }
+    After(3, [this, side] { ShowAgain(side); });
   }
 }
 

@@ -5,7 +5,6 @@
 #include "core/App.h"
 #include "core/BTool.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "core/SceneObjectPool.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
@@ -87,7 +86,6 @@ void DianCiPaoScript::HandleFingerUp(const engine::FingerEvent&) {
 
 void DianCiPaoScript::SetState(State s) {
   if (s == m_state) return;
-  engine::Ref<DianCiPaoScript> self(this);
   switch (s) {
     case State::None:
     case State::CanNotFire:
@@ -110,8 +108,7 @@ void DianCiPaoScript::SetState(State s) {
       break;
     case State::Wait:
       SetForce(0);
-      if (MgrTool* tool = App::GetMgrTool())
-        tool->DelayCall(0.2f, [self] { if (self && self->m_state == State::Wait) self->SetState(State::Idle); });
+      After(0.2f, [this] { if (m_state == State::Wait) SetState(State::Idle); });
       StopFireSound();
       break;
   }
@@ -122,8 +119,7 @@ void DianCiPaoScript::RotateToAim() {
   const float z = GetTransform()->EulerAngles().z;
   const float d = engine::Mathf::Clamp(std::fabs((angle + z - 360) / 30), 0.2f, 2.0f);
   engine::Tweens::Rotate(GetTransform(), {0, 0, -angle}, d);
-  engine::Ref<DianCiPaoScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(d, [self] { if (self) self->OnRotated(); });
+  After(d, [this] { OnRotated(); });
 }
 
 void DianCiPaoScript::OnRotated() {

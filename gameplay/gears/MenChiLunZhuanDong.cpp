@@ -1,7 +1,6 @@
 #include "gameplay/gears/MenChiLunZhuanDong.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,10 +18,7 @@ void MenChiLunZhuanDong::Reflect(engine::TypeBuilder<MenChiLunZhuanDong>& t) {
 
 void MenChiLunZhuanDong::StartTurning() {
   turning_ = true;
-  engine::Ref<MenChiLunZhuanDong> self(this);
-  auto stop = [self] { if (self) self->StopTurning(); };
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(kTurnSeconds, stop);
-  else StartRoutine(MgrTool::DelayCallRoutine(kTurnSeconds, stop));  // no root object: keep the stop on ourselves
+  After(kTurnSeconds, [this] { StopTurning(); });
 }
 
 void MenChiLunZhuanDong::FixedUpdate() {

@@ -2,7 +2,6 @@
 
 #include "core/App.h"
 #include "core/Detection.h"
-#include "core/MgrTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -56,8 +55,7 @@ void GuideButton::OnTriggerCrossed(engine::GameObject*, engine::Collider2D* othe
   gone_ = true;
   if (engine::GameObject* trigger = disappearTrigger.Get()) trigger->SetActive(false);
   FadeTo(GetGameObject(), 0);
-  engine::Ref<engine::GameObject> self(GetGameObject());
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(kFadeSeconds, [self] { if (self) self->SetActive(false); });
+  After(kFadeSeconds, [this] { GetGameObject()->SetActive(false); });
 }
 
 }  // namespace game

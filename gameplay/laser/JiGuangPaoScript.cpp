@@ -6,7 +6,6 @@
 #include "core/App.h"
 #include "core/BTool.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -108,7 +107,6 @@ void JiGuangPaoScript::HandleFingerUp(const engine::FingerEvent&) {
 
 void JiGuangPaoScript::SetState(State s) {
   if (s == m_state) return;
-  engine::Ref<JiGuangPaoScript> self(this);
   switch (s) {
     case State::None:
       StopLaserShotSound();
@@ -138,7 +136,7 @@ void JiGuangPaoScript::SetState(State s) {
       StartRoutine(ClearGemLightNextFrame());
       LeaveReceiver();
       // Not state-checked: a block laid on within these 0.2 s is overridden, CanNotFire stays set.
-      if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(kWaitSeconds, [self] { if (self) self->SetState(State::Idle); });
+      After(kWaitSeconds, [this] { SetState(State::Idle); });
       onStopFire.Invoke();
       break;
     case State::CanNotFire:
@@ -167,8 +165,7 @@ void JiGuangPaoScript::RotateToAim() {
   const float d = engine::Mathf::Clamp(std::fabs((angle + z - 360) / 30), 0.2f, 2.0f);
   if (rotateTween.IsActive()) rotateTween.Kill();
   rotateTween = engine::Tweens::Rotate(GetTransform(), {0, 0, -angle}, d);
-  engine::Ref<JiGuangPaoScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(d, [self] { if (self) self->OnRotated(); });
+  After(d, [this] { OnRotated(); });
 }
 
 void JiGuangPaoScript::OnRotated() {

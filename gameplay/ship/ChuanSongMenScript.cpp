@@ -1,7 +1,6 @@
 #include "gameplay/ship/ChuanSongMenScript.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,11 +26,7 @@ void ChuanSongMenScript::Reflect(engine::TypeBuilder<ChuanSongMenScript>& t) {
 void ChuanSongMenScript::Open() {
   if (engine::GameObject* group = ParticleZu.Get()) group->SetActive(true);
   TweenAll(1, 7, 15, kOpenSeconds, false);
-  engine::Ref<ChuanSongMenScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool())
-    tool->DelayCall(kCloseAfter, [self] {
-      if (ChuanSongMenScript* s = self.Get()) s->Close();
-    });
+  After(kCloseAfter, [this] { Close(); });
 }
 
 void ChuanSongMenScript::Close() { TweenAll(0, 0, 0, kCloseSeconds, true); }

@@ -25,11 +25,8 @@ void HitTintShip::OnHit() {
 void HitTintShip::OnHitEnd() {
   if (!BeiJi_Bool) {
     // The end of a hit may come before the hit itself (a tower's timing): look once more later.
-    engine::Ref<HitTintShip> self(this);
-    if (MgrTool* tool = App::GetMgrTool())
-      tool->DelayCall(kRetryDelay, [self] {
-        if (HitTintShip* s = self.Get()) s->RecoverLater();
-      });
+    // On the manager: every drive change stops the boat's own routines (its engine sounds).
+    if (MgrTool* tool = App::GetMgrTool()) tool->After(kRetryDelay, this, [this] { RecoverLater(); });
     return;
   }
   Recover();

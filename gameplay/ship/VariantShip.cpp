@@ -72,11 +72,9 @@ void VariantShip::OnSystemControl() {
   }
   // Not cancelled by a later move: a move within the half second is switched off again, as the
   // game has it, and the captain turns idle while the boat drives.
-  engine::Ref<VariantShip> self(this);
+  // On the manager: every drive change stops the boat's own routines (its engine sounds).
   bool idle = GetProfile().systemControlIdlesCaptain;
-  tool->DelayCall(kSystemControlRun, [self, idle] {
-    if (VariantShip* s = self.Get()) idle ? s->EngineOffIdle() : s->EngineOff();
-  });
+  tool->After(kSystemControlRun, this, [this, idle] { idle ? EngineOffIdle() : EngineOff(); });
 }
 
 void VariantShip::EngineOffIdle() {

@@ -1,7 +1,6 @@
 #include "gameplay/splash/LiZiOpenScript.h"
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -15,8 +14,7 @@ void LiZiOpenScript::Reflect(engine::TypeBuilder<LiZiOpenScript>& t) {
 }
 
 void LiZiOpenScript::OpenParticle() {
-  engine::Ref<LiZiOpenScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(5, [self] { if (self) self->FadeOut(); });
+  After(5, [this] { FadeOut(); });
   TweenRate(1.5f);
 }
 

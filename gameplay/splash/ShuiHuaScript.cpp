@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/App.h"
-#include "core/MgrTool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -22,8 +21,7 @@ void ShuiHuaScript::SetPaused(bool paused) {
   system = paused;
   if (!paused) return;
   // Runs even if the wake is un-paused in the meantime; the next frame's speed rule then takes over.
-  engine::Ref<ShuiHuaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.1f, [self] { if (self) self->SetFixedRate(); });
+  After(0.1f, [this] { SetFixedRate(); });
 }
 
 void ShuiHuaScript::SetFixedRate() {

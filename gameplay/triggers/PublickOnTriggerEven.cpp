@@ -21,11 +21,9 @@ void PublickOnTriggerEven::OnTriggerEnter2D(engine::Collider2D* other) {
     engine::Log::Error("PublickOnTriggerEven: no MgrTool to time the event");
     return;
   }
-  // The step may come after this component is gone (the scene changed, or it was destroyed).
-  engine::Ref<PublickOnTriggerEven> self(this);
-  tool->DelayCall(kDelay, [self] {
-    if (PublickOnTriggerEven* p = self.Get()) p->Fire();
-  });
+  // The manager runs the step: the first one switches this object off, and a second entry's step
+  // must still raise the event.
+  tool->After(kDelay, this, [this] { Fire(); });
 }
 
 void PublickOnTriggerEven::Fire() {

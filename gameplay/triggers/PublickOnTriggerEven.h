@@ -1,5 +1,5 @@
-// When a collider tagged "ChuFa" enters its trigger: 0.05 s later (game time, through
-// MgrTool.DelayCall) raises `m_event` and deactivates its own object. Every entry schedules its own
+// When a collider tagged "ChuFa" enters its trigger: 0.05 s later (game time, timed on the tool
+// manager) raises `m_event` and deactivates its own object. Every entry schedules its own
 // step, so two entries within 0.05 s raise the event twice.
 #pragma once
 #include "engine/core/Component.h"

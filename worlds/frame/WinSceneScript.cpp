@@ -44,13 +44,13 @@ void WinSceneScript::ShowWin() {
     engine::Log::Error("WinSceneScript: no tool manager; the win is not counted and the world does not return");
     return;
   }
-  engine::Ref<WinSceneScript> self(this);
-  tool->DelayCall(kReviewAfter, [self] {
-    if (!self) return;
+  // On the manager: the win is counted and the world left even if this object is switched off
+  // meanwhile; a scene change's reset drops both.
+  tool->After(kReviewAfter, this, [] {
     if (MgrPrefab* prefab = App::GetMgrPrefab()) prefab->CountWinForReview();
   });
-  tool->DelayCall(kReturnAfter, [self, scene] {
-    if (!self || engine::Engine::Current().Scenes().ActiveSceneName() != scene) return;
+  tool->After(kReturnAfter, this, [scene] {
+    if (engine::Engine::Current().Scenes().ActiveSceneName() != scene) return;
     if (MgrLevel* level = App::GetMgrLevel())
       level->LoadLevel(kReturnScene, 0.8f, LevelLoadType::LoadingCacheStreamFadeAsync, 0, true, true);
   });

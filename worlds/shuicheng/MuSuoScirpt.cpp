@@ -24,13 +24,11 @@ void Raise(const std::vector<engine::Ref<engine::SpriteRenderer>>& list, int ord
 }
 
 // The lock's steps run on the tool manager, so a scene change's reset drops them with every other
-// timed action of the scene.
-void Later(float seconds, engine::Ref<MuSuoScirpt> lock, void (*step)(MuSuoScirpt*)) {
+// timed action of the scene, and a lock switched off meanwhile still breaks free and raises its event.
+void Later(float seconds, MuSuoScirpt* lock, void (*step)(MuSuoScirpt*)) {
   MgrTool* tool = App::GetMgrTool();
   if (!tool) return;
-  tool->StartRoutine(MgrTool::DelayCallRoutine(seconds, [lock, step] {
-    if (MuSuoScirpt* l = lock.Get()) step(l);
-  }));
+  tool->After(seconds, lock, [lock, step] { step(lock); });
 }
 }  // namespace
 
@@ -64,9 +62,8 @@ void MuSuoScirpt::MarkTargeted() {
 }
 
 void MuSuoScirpt::OnGrabbed() {
-  engine::Ref<MuSuoScirpt> self(this);
-  if (!LaSuo) Later(kBreakDelay, self, [](MuSuoScirpt* l) { l->BreakFree(); });
-  Later(kLeaveDelay, self, [](MuSuoScirpt* l) { l->Brake_Leave.Invoke(); });
+  if (!LaSuo) Later(kBreakDelay, this, [](MuSuoScirpt* l) { l->BreakFree(); });
+  Later(kLeaveDelay, this, [](MuSuoScirpt* l) { l->Brake_Leave.Invoke(); });
 }
 
 void MuSuoScirpt::BreakFree() {
@@ -79,7 +76,7 @@ void MuSuoScirpt::BreakFree() {
     frame->AddForce(kTearImpulse, engine::ForceMode2D::Impulse);
     frame->SetConstraints(engine::RigidbodyConstraints2D::None);
   }
-  Later(kHelpDelay, engine::Ref<MuSuoScirpt>(this), [](MuSuoScirpt* l) {
+  Later(kHelpDelay, this, [](MuSuoScirpt* l) {
     if (engine::HingeJoint2D* h = l->ZhuaSuoHelp.Get()) h->SetEnabled(false);
   });
 }

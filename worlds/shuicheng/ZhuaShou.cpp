@@ -4,7 +4,6 @@
 
 #include "core/App.h"
 #include "core/MgrAudio.h"
-#include "core/MgrTool.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -178,16 +177,11 @@ void ZhuaShou::HoldRopeLock(int holdKind) {
   ConnectHinges();
   GetTransform()->SetParent(nullptr, true);
   if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) return;
-  engine::Ref<ZhuaShou> self(this);
-  tool->DelayCall(HoldSeconds(holdKind), [self, tool] {
-    if (!self) return;
-    self->OpenJaws();
-    tool->DelayCall(kLetGoDelay, [self] {
-      if (!self) return;
-      if (engine::GameObject* home = self->obj_parent.Get()) self->GetTransform()->SetParent(home->GetTransform(), true);
-      if (ZhuaShouScript* arm = self->zhuaShouScript.Get()) arm->QuickRetract();
+  After(HoldSeconds(holdKind), [this] {
+    OpenJaws();
+    After(kLetGoDelay, [this] {
+      if (engine::GameObject* home = obj_parent.Get()) GetTransform()->SetParent(home->GetTransform(), true);
+      if (ZhuaShouScript* arm = zhuaShouScript.Get()) arm->QuickRetract();
     });
   });
 }

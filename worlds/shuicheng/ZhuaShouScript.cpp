@@ -194,11 +194,9 @@ void ZhuaShouScript::RotateToAim() {
   engine::Tweens::Kill(t);
   engine::Tweens::LocalRotate(t, {0, 0, -angle}, seconds);
   const int turn = ++turn_;
-  engine::Ref<ZhuaShouScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool())
-    tool->DelayCall(seconds, [self, turn] {
-      if (self && self->turn_ == turn) self->OnRotated();
-    });
+  After(seconds, [this, turn] {
+    if (turn_ == turn) OnRotated();
+  });
 }
 
 void ZhuaShouScript::OnRotated() {
@@ -308,11 +306,7 @@ void ZhuaShouScript::HandBack() {
 // ---------------------------------------------------------------- reeling in
 
 void ZhuaShouScript::RetractAfterDelay() {
-  engine::Ref<ZhuaShouScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool())
-    tool->DelayCall(kRetractDelay, [self] {
-      if (self) self->StartRetract();
-    });
+  After(kRetractDelay, [this] { StartRetract(); });
 }
 
 void ZhuaShouScript::StartRetract() {

@@ -39,10 +39,9 @@ void FangYuShiZhuScript::Reflect(engine::TypeBuilder<FangYuShiZhuScript>& t) {
 void FangYuShiZhuScript::SetPaoState(PaoState s) {
   if (s == m_paoState) return;
   m_paoState = s;
-  engine::Ref<FangYuShiZhuScript> self(this);
   if (s == PaoState::idel) {
     if (engine::SkeletonAnimation* a = skeletonAnimation_ShiZhu.Get()) a->SetAnimation(0, "idle", true);
-    if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(waitTime, [self] { if (self) self->OnWaitTimeout(); });
+    AttackStep(this, waitTime, [this] { OnWaitTimeout(); });
   } else if (s == PaoState::fire) {
     Fire();
   }
@@ -56,8 +55,7 @@ void FangYuShiZhuScript::OnWaitTimeout() {
 void FangYuShiZhuScript::Fire() {
   if (engine::SkeletonAnimation* a = skeletonAnimation_ShiZhu.Get()) a->SetAnimation(0, "attack", false);
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayOneShot("crow_shout" + std::to_string(RandomInclusive(1, 3)), 1, 1, false);
-  engine::Ref<FangYuShiZhuScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.2f, [self] { if (self) self->SpitBird(); });
+  AttackStep(this, 0.2f, [this] { SpitBird(); });
 }
 
 void FangYuShiZhuScript::SpitBird() {
@@ -75,14 +73,13 @@ void FangYuShiZhuScript::SpitBird() {
     tr->SetPositionAndRotation({0, 0, 0}, engine::Quaternion::Identity());
     if (path && script) script->m_tween = path->CreatePathTween(tr);
   }
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) return;
-  tool->DelayCall(1.5f, [] {
-    if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("click_yelleowduck", false, 1, 1, nullptr, false);
-  });
-  engine::Ref<FangYuShiZhuScript> self(this);
-  tool->DelayCall(0.8f, [self] {
-    if (self && self->m_paoState == PaoState::fire) self->SetPaoState(PaoState::idel);
+  // The bird's cry is the bird's, not the statue's: it still sounds when the statue falls first.
+  if (MgrTool* tool = App::GetMgrTool())
+    tool->DelayCall(1.5f, [] {
+      if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("click_yelleowduck", false, 1, 1, nullptr, false);
+    });
+  AttackStep(this, 0.8f, [this] {
+    if (m_paoState == PaoState::fire) SetPaoState(PaoState::idel);
   });
 }
 
@@ -103,11 +100,8 @@ void FeiNiaoScript::OnTriggerEnter2D(engine::Collider2D* other) {
   if (engine::CircleCollider2D* c = circleCollider2D.Get()) c->SetEnabled(false);
   if (PenHuoShipScript* boat = other->GetGameObject()->GetComponentInParent<PenHuoShipScript>()) boat->OnHit();
   if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "jizhong", false);
-  engine::Ref<FeiNiaoScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
-  if (!tool) return;
-  tool->DelayCall(0.05f, [self] { if (self) self->Burst(); });
-  tool->DelayCall(1.133f, [self] { if (self) SceneObjectPool::Instance().Despawn(self->GetGameObject()); });
+  After(0.05f, [this] { Burst(); });
+  After(1.133f, [this] { SceneObjectPool::Instance().Despawn(GetGameObject()); });
 }
 
 void FeiNiaoScript::Burst() {
@@ -138,10 +132,7 @@ void ShiZhuPaoDanScript::OnContact(engine::GameObject*, const engine::Collision2
   if (engine::CircleCollider2D* col = circleCollider2.Get()) col->SetEnabled(false);
   if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetBodyType(engine::RigidbodyType2D::Static);
   if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) a->SetAnimation(0, "baozha", false);
-  engine::Ref<ShiZhuPaoDanScript> self(this);
-  engine::Ref<engine::GameObject> shell(GetGameObject());
-  if (MgrTool* tool = App::GetMgrTool())
-    tool->DelayCall(0.7f, [shell] { if (shell) SceneObjectPool::Instance().Despawn(shell.Get()); });
+  After(0.7f, [this] { SceneObjectPool::Instance().Despawn(GetGameObject()); });
 }
 
 void ShiZhuPaoDanScript::Rearm() {

@@ -46,8 +46,7 @@ void FangYuTaScript::SetPaoState(PaoState s) {
         if (MgrAudio* audio = App::GetMgrAudio()) audio->StopAudio("magnetic_shot", 0, false);
         Anim("idle", true);
         Ring(0);
-        engine::Ref<FangYuTaScript> self(this);
-        if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.5f, [self] { if (self) self->ReleasePlayer(); });
+        AttackStep(this, 0.5f, [this] { ReleasePlayer(); });
       }
       break;
     case PaoState::none:
@@ -64,17 +63,13 @@ void FangYuTaScript::Fire() {
   Ring(1.2f);
   Anim("attack", true);
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("magnetic_shot", false, 1, 1, nullptr, false);
-  engine::Ref<FangYuTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) {
-    tool->DelayCall(0.25f, [self] { if (self) self->ScheduleHit(); });
-    tool->DelayCall(4, [self] { if (self) self->OnFireTimeout(); });
-  }
+  AttackStep(this, 0.25f, [this] { ScheduleHit(); });
+  AttackStep(this, 4, [this] { OnFireTimeout(); });
 }
 
 void FangYuTaScript::ScheduleHit() {
   if (m_paoState != PaoState::fire) return;
-  engine::Ref<FangYuTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(1.5f, [self] { if (self) self->HitShip(); });
+  AttackStep(this, 1.5f, [this] { HitShip(); });
 }
 
 void FangYuTaScript::HitShip() {
@@ -87,8 +82,7 @@ void FangYuTaScript::OnFireTimeout() {
   if (MgrAudio* audio = App::GetMgrAudio()) audio->StopAudio("magnetic_shot", 0, false);
   Anim("idle", true);
   Ring(0);
-  engine::Ref<FangYuTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.5f, [self] { if (self) self->EndFire(); });
+  AttackStep(this, 0.5f, [this] { EndFire(); });
 }
 
 void FangYuTaScript::EndFire() {

@@ -58,8 +58,7 @@ void MoFaTaScript::SetPaoState(PaoState s) {
       if (was == PaoState::fire) {
         StopGlow();
         Anim("idle", true);
-        engine::Ref<MoFaTaScript> self(this);
-        if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.1f, [self] { if (self) self->ReleasePlayer(); });
+        AttackStep(this, 0.1f, [this] { ReleasePlayer(); });
       }
       break;
     case PaoState::none:
@@ -76,18 +75,14 @@ void MoFaTaScript::Fire() {
   Anim("fashekaishi", false);
   if (MgrAudio* audio = App::GetMgrAudio()) audio->PlayAudio("eye_light_bright", false, 1, 1, nullptr, false);
   StartGlow();
-  engine::Ref<MoFaTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) {
-    tool->DelayCall(0.5f, [self] { if (self) self->StartBeamLoop(); });
-    tool->DelayCall(4, [self] { if (self) self->OnFireTimeout(); });
-  }
+  AttackStep(this, 0.5f, [this] { StartBeamLoop(); });
+  AttackStep(this, 4, [this] { OnFireTimeout(); });
 }
 
 void MoFaTaScript::StartBeamLoop() {
   if (m_paoState != PaoState::fire) return;
   Anim("fashechixu", true);
-  engine::Ref<MoFaTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.2f, [self] { if (self) self->HitShip(); });
+  AttackStep(this, 0.2f, [this] { HitShip(); });
 }
 
 void MoFaTaScript::HitShip() {
@@ -100,8 +95,7 @@ void MoFaTaScript::OnFireTimeout() {
   StopGlow();
   Anim("fashejieshu", false);
   QueueIdle();
-  engine::Ref<MoFaTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.1f, [self] { if (self) self->ReleasePlayer(); });
+  AttackStep(this, 0.1f, [this] { ReleasePlayer(); });
   SetPaoState(PaoState::idel);
 }
 
@@ -114,12 +108,9 @@ void MoFaTaScript::ShutDown() {
   Anim("fashejieshu", false);
   if (engine::ParticleSystem* p = particleSystem_1.Get()) p->GetGameObject()->SetActive(false);
   if (engine::ParticleSystem* p = particleSystem_2.Get()) p->GetGameObject()->SetActive(false);
-  engine::Ref<MoFaTaScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool())
-    tool->DelayCall(0.1f, [self] {
-      if (self)
-        if (JiGuangShipScript* boat = self->jiGuangShipScript.Get()) boat->OnHitEnd();
-    });
+  AttackStep(this, 0.1f, [this] {
+    if (JiGuangShipScript* boat = jiGuangShipScript.Get()) boat->OnHitEnd();
+  });
   QueueIdle();
   if (JiGuangPaoScript* gun = jiGuangPaoScript.Get()) gun->SetCanNotFire(false);
 }

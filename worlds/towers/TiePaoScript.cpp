@@ -24,6 +24,10 @@ ENGINE_REGISTER_COMPONENT(TiePaoPaoDanScript)
 
 int RandomInclusive(int lo, int hi) { return engine::Random::Range(lo, hi + 1); }
 
+void AttackStep(engine::Component* tower, float seconds, std::function<void()> step) {
+  if (MgrTool* tool = App::GetMgrTool()) tool->After(seconds, tower, std::move(step));
+}
+
 void TiePaoScript::Reflect(engine::TypeBuilder<TiePaoScript>& t) {
   t.Field("gameObjectTargetPos", &TiePaoScript::gameObjectTargetPos)
       .Field("skeletonAnimation_TiePao", &TiePaoScript::skeletonAnimation_TiePao)
@@ -36,10 +40,8 @@ void TiePaoScript::Reflect(engine::TypeBuilder<TiePaoScript>& t) {
 
 void TiePaoScript::SetPaoState(PaoState s) {
   if (s == m_paoState) return;
-  engine::Ref<TiePaoScript> self(this);
-  MgrTool* tool = App::GetMgrTool();
   if (s == PaoState::idel) {
-    if (tool) tool->DelayCall(waitTime, [self] { if (self) self->FireSoon(); });
+    AttackStep(this, waitTime, [this] { FireSoon(); });
   } else if (s == PaoState::fire) {
     m_paoState = s;  // the attack's timed steps test for fire
     Fire();
@@ -57,8 +59,7 @@ void TiePaoScript::Fire() {
   if (engine::SkeletonAnimation* a = skeletonAnimation_TiePao.Get()) a->SetAnimation(0, "fashe", false);
   if (MgrAudio* audio = App::GetMgrAudio())
     audio->PlayAudio("lv6_cannon_shoot" + std::to_string(RandomInclusive(1, 2)), false, 1, 1, nullptr, false);
-  engine::Ref<TiePaoScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(0.55f, [self] { if (self) self->ShootShell(); });
+  AttackStep(this, 0.55f, [this] { ShootShell(); });
 }
 
 void TiePaoScript::ShootShell() {
@@ -69,8 +70,7 @@ void TiePaoScript::ShootShell() {
     if (TiePaoPaoDanScript* s = shell->GetComponent<TiePaoPaoDanScript>()) s->Init();
     if (engine::Rigidbody2D* body = shell->GetComponent<engine::Rigidbody2D>()) body->AddForce(foce, engine::ForceMode2D::Impulse);
   }
-  engine::Ref<TiePaoScript> self(this);
-  if (MgrTool* tool = App::GetMgrTool()) tool->DelayCall(1.2f, [self] { if (self) self->BackToIdle(); });
+  AttackStep(this, 1.2f, [this] { BackToIdle(); });
 }
 
 void TiePaoScript::BackToIdle() {
@@ -93,15 +93,12 @@ void TiePaoPaoDanScript::Awake() {
 }
 
 void TiePaoPaoDanScript::Init() {
-  engine::Ref<TiePaoPaoDanScript> self(this);
   if (engine::SkeletonAnimation* a = skeletonAnimation.Get()) {
     a->SetAnimation(0, "chixu", true);
     a->SetSortingOrder(150);
-    if (MgrTool* tool = App::GetMgrTool())
-      tool->DelayCall(0.2f, [self] {
-        if (self)
-          if (engine::SkeletonAnimation* s = self->skeletonAnimation.Get()) s->SetSortingOrder(180);
-      });
+    After(0.2f, [this] {
+      if (engine::SkeletonAnimation* s = skeletonAnimation.Get()) s->SetSortingOrder(180);
+    });
   }
   deal = false;
   if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);

@@ -270,5 +270,31 @@ TEST_F(AfterTest, CountsGameTimeUnlessAskedForRealTime) {
   EXPECT_EQ(game, 1);
 }
 
+// The step for a subject, run by another component: it outlives the subject's deactivation, not
+// the subject itself nor the runner.
+TEST_F(AfterTest, AStepForASubjectRunsWhileTheSubjectExistsWhateverItsActivity) {
+  struct Case { const char* name; std::function<void(GameObject* subject, GameObject* runner)> meanwhile; bool fires; };
+  const Case cases[] = {
+      {"untouched", [](GameObject*, GameObject*) {}, true},
+      {"subject deactivated", [](GameObject* s, GameObject*) { s->SetActive(false); }, true},
+      {"subject destroyed", [](GameObject* s, GameObject*) { Destroy(s); }, false},
+      {"runner deactivated", [](GameObject*, GameObject* r) { r->SetActive(false); }, false},
+  };
+  for (const auto& c : cases) {
+    auto* subject = GameObject::Create("Subject")->AddComponent<Probe>();
+    auto* runner = GameObject::Create("Runner")->AddComponent<Probe>();
+    Step();
+    int fired = 0;
+    runner->After(0.2f, subject, [&fired] { ++fired; });
+    c.meanwhile(subject->GetGameObject(), runner->GetGameObject());
+    StepSeconds(0.5);
+    EXPECT_EQ(fired, c.fires ? 1 : 0) << c.name;
+  }
+  int fired = 0;
+  probe_->After(0, static_cast<const Object*>(nullptr), [&fired] { ++fired; });
+  StepSeconds(0.1);
+  EXPECT_EQ(fired, 0) << "no subject, no step";
+}
+
 }  // namespace
 }  // namespace engine::test

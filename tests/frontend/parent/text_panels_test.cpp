@@ -74,6 +74,25 @@ TEST_F(TextPanelsTest, EachButtonOpensThePanelOfItsLanguageOncePerHalfSecond) {
   }
 }
 
+TEST_F(TextPanelsTest, AButtonHiddenDuringItsPauseOpensAgainOnceShown) {
+  UseLanguage(kEnglish);
+  auto* pb = GameObject::Create("PrivacyButton")->AddComponent<PrivacyButton>();
+  pb->_Chinese = Child("cn");
+  pb->_English = Child("en");
+  pb->_Center = Child("center", true);
+  Step();
+  Click(pb->_English.Get());
+  Step();
+  ASSERT_EQ(engine::FindObjectsOfType<PrivacyPolicy>().size(), 1u);
+  pb->GetGameObject()->SetActive(false);
+  StepSeconds(0.6);
+  pb->GetGameObject()->SetActive(true);
+  Step();
+  Click(pb->_English.Get());
+  Step();
+  EXPECT_EQ(engine::FindObjectsOfType<PrivacyPolicy>().size(), 2u) << "the pause ended while the button was hidden";
+}
+
 TEST_F(TextPanelsTest, EveryPanelTemplateScrollsItsText) {
   for (const char* name : {"privacy_chinese", "privacy_english", "contactus_cn", "contactus_en"}) {
     SCOPED_TRACE(name);

@@ -236,5 +236,65 @@ TEST_F(TowerTest, ATowerDestroyedWithItsTimerPendingDoesNothingMore) {
   EXPECT_TRUE(engine::FindObjectsOfType<TiePaoPaoDanScript>().empty());
 }
 
+// A tower switched off mid-attack runs the attack's course
+// without stunning the boat, and releases the gun it jammed; destroyed, it does nothing more.
+TEST_F(TowerTest, ATowerSwitchedOffMidAttackReleasesTheGunWithoutAStunAndADestroyedOneStopsAtOnce) {
+  struct Case { const char* name; bool destroy; };
+  for (const Case c : {Case{"switched off", false}, Case{"destroyed", true}}) {
+    SCOPED_TRACE(c.name);
+    auto* boat = Make<DianCiPaoShipScript>("Boat");
+    auto* gun = Make<DianCiPaoScript>("Gun");
+    gun->SetState(DianCiPaoScript::State::Idle);
+    auto* tower = Make<FangYuTaScript>("Tower");
+    tower->dianCiPaoShipScript = boat;
+    tower->dianCiPaoScript = gun;
+    tower->waitTime = 1;
+    auto* eyeBoat = Make<JiGuangShipScript>("LaserBoat");
+    auto* laser = Make<JiGuangPaoScript>("Laser");
+    auto* eye = Make<MoFaTaScript>("Eye");
+    eye->jiGuangShipScript = eyeBoat;
+    eye->jiGuangPaoScript = laser;
+    eye->waitTime = 1;
+    Step();
+    laser->SetState(JiGuangPaoScript::State::Idle);
+    tower->SetPaoState(PaoState::idel);
+    eye->SetPaoState(PaoState::idel);
+    Until([&] { return tower->GetPaoState() == PaoState::fire; }, 2);
+    ASSERT_EQ(gun->GetState(), DianCiPaoScript::State::CanNotFire);
+    ASSERT_EQ(laser->GetState(), JiGuangPaoScript::State::CanNotFire);
+    for (engine::GameObject* go : {tower->GetGameObject(), eye->GetGameObject()}) {
+      if (c.destroy) engine::Destroy(go);
+      else go->SetActive(false);
+    }
+    StepGame(5);
+    EXPECT_FALSE(boat->BeiJi_Bool) << "no stun from a tower that is off";
+    EXPECT_FALSE(eyeBoat->BeiJi_Bool);
+    if (!c.destroy) {
+      EXPECT_EQ(gun->GetState(), DianCiPaoScript::State::Idle);
+      EXPECT_EQ(laser->GetState(), JiGuangPaoScript::State::Idle);
+    }
+  }
+}
+
+// The bird and the shells are pooled: one sent back to the pool early and spawned again is not sent
+// back by the step of its first flight.
+TEST_F(TowerTest, APooledProjectileReusedEarlyKeepsItsNewFlight) {
+  engine::GameObject* boatGo = engine::GameObject::Create("Boat");
+  boatGo->SetTag("Ship");
+  auto* boatBox = boatGo->AddComponent<engine::BoxCollider2D>();
+  boatGo->GetTransform()->SetPosition({100, 100, 0});  // out of the bird's way: the hit is called directly
+  engine::GameObject* bird = SceneObjectPool::Instance().Spawn("feiniao");
+  ASSERT_NE(bird, nullptr);
+  auto* script = bird->GetComponent<FeiNiaoScript>();
+  ASSERT_NE(script, nullptr);
+  script->OnTriggerEnter2D(boatBox);  // hit: back to the pool 1.133 s later
+  StepGame(0.5);
+  SceneObjectPool::Instance().Despawn(bird);
+  engine::GameObject* again = SceneObjectPool::Instance().Spawn("feiniao");
+  ASSERT_EQ(again, bird) << "the pool hands out the same bird";
+  StepGame(1);
+  EXPECT_TRUE(again->ActiveSelf()) << "the first flight's step was dropped with its despawn";
+}
+
 }  // namespace
 }  // namespace game::test
