@@ -47,6 +47,31 @@ class TowerTest : public engine::test::EngineTest {
   T* Make(const std::string& name) {
     return engine::GameObject::Create(name)->AddComponent<T>();
   }
+  // A seabed tower wired to its boat and gun, and a cave tower (the eye) to its boat and laser.
+  struct Seabed {
+    DianCiPaoShipScript* boat;
+    DianCiPaoScript* gun;
+    FangYuTaScript* tower;
+  };
+  Seabed SeabedTower(float waitTime) {
+    Seabed t{Make<DianCiPaoShipScript>("Boat"), Make<DianCiPaoScript>("Gun"), Make<FangYuTaScript>("Tower")};
+    t.tower->dianCiPaoShipScript = t.boat;
+    t.tower->dianCiPaoScript = t.gun;
+    t.tower->waitTime = waitTime;
+    return t;
+  }
+  struct Cave {
+    JiGuangShipScript* boat;
+    JiGuangPaoScript* laser;
+    MoFaTaScript* eye;
+  };
+  Cave CaveTower(float waitTime) {
+    Cave t{Make<JiGuangShipScript>("LaserBoat"), Make<JiGuangPaoScript>("Laser"), Make<MoFaTaScript>("Eye")};
+    t.eye->jiGuangShipScript = t.boat;
+    t.eye->jiGuangPaoScript = t.laser;
+    t.eye->waitTime = waitTime;
+    return t;
+  }
   // Seconds until `done` holds, stepping frame by frame, up to `limit`.
   template <class F>
   double Until(F done, double limit) {
@@ -69,13 +94,8 @@ TEST_F(TowerTest, TheRandomWaitsAreInclusiveRanges) {
 }
 
 TEST_F(TowerTest, TheSeabedTowerJamsTheGunStunsTheBoatAndReleasesBothOnItsTimer) {
-  auto* boat = Make<DianCiPaoShipScript>("Boat");
-  auto* gun = Make<DianCiPaoScript>("Gun");
+  auto [boat, gun, tower] = SeabedTower(2);
   gun->SetState(DianCiPaoScript::State::Idle);
-  auto* tower = Make<FangYuTaScript>("Tower");
-  tower->dianCiPaoShipScript = boat;
-  tower->dianCiPaoScript = gun;
-  tower->waitTime = 2;
   Step();
   tower->SetPaoState(PaoState::idel);
   tower->SetPaoState(PaoState::idel);  // twice: one attack only
@@ -93,12 +113,7 @@ TEST_F(TowerTest, TheSeabedTowerJamsTheGunStunsTheBoatAndReleasesBothOnItsTimer)
 }
 
 TEST_F(TowerTest, KillingTheSeabedTowerMidAttackReleasesWithoutTheScheduledHitAndTiltKillsIt) {
-  auto* boat = Make<DianCiPaoShipScript>("Boat");
-  auto* gun = Make<DianCiPaoScript>("Gun");
-  auto* tower = Make<FangYuTaScript>("Tower");
-  tower->dianCiPaoShipScript = boat;
-  tower->dianCiPaoScript = gun;
-  tower->waitTime = 1;
+  auto [boat, gun, tower] = SeabedTower(1);
   Step();
   tower->SetPaoState(PaoState::idel);
   Until([&] { return tower->GetPaoState() == PaoState::fire; }, 3);
@@ -120,12 +135,7 @@ TEST_F(TowerTest, KillingTheSeabedTowerMidAttackReleasesWithoutTheScheduledHitAn
 }
 
 TEST_F(TowerTest, TheCaveTowerBlocksTheLaserAndReleasesAfterItsAttackOrItsDeath) {
-  auto* boat = Make<JiGuangShipScript>("Boat");
-  auto* gun = Make<JiGuangPaoScript>("Laser");
-  auto* tower = Make<MoFaTaScript>("Eye");
-  tower->jiGuangShipScript = boat;
-  tower->jiGuangPaoScript = gun;
-  tower->waitTime = 1;
+  auto [boat, gun, tower] = CaveTower(1);
   Step();
   gun->SetState(JiGuangPaoScript::State::Idle);
   tower->SetPaoState(PaoState::idel);
@@ -242,19 +252,9 @@ TEST_F(TowerTest, ATowerSwitchedOffMidAttackReleasesTheGunWithoutAStunAndADestro
   struct Case { const char* name; bool destroy; };
   for (const Case c : {Case{"switched off", false}, Case{"destroyed", true}}) {
     SCOPED_TRACE(c.name);
-    auto* boat = Make<DianCiPaoShipScript>("Boat");
-    auto* gun = Make<DianCiPaoScript>("Gun");
+    auto [boat, gun, tower] = SeabedTower(1);
     gun->SetState(DianCiPaoScript::State::Idle);
-    auto* tower = Make<FangYuTaScript>("Tower");
-    tower->dianCiPaoShipScript = boat;
-    tower->dianCiPaoScript = gun;
-    tower->waitTime = 1;
-    auto* eyeBoat = Make<JiGuangShipScript>("LaserBoat");
-    auto* laser = Make<JiGuangPaoScript>("Laser");
-    auto* eye = Make<MoFaTaScript>("Eye");
-    eye->jiGuangShipScript = eyeBoat;
-    eye->jiGuangPaoScript = laser;
-    eye->waitTime = 1;
+    auto [eyeBoat, laser, eye] = CaveTower(1);
     Step();
     laser->SetState(JiGuangPaoScript::State::Idle);
     tower->SetPaoState(PaoState::idel);
